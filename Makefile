@@ -1,0 +1,23 @@
+# Entry points; each one first installs what it needs (see scripts/install-deps).
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: deps configure build run test bench clean
+
+deps:
+	scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	scripts/run-squares $(BUILD)/src/app/squares
+
+test: build
+	scripts/run-tests $(BUILD)
+
+clean:
+	rm -rf $(BUILD)

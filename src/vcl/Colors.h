@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Types.h"
+
+#include <QColor>
+
+// The on-screen colour of a TColor; system colours are read from the application palette.
+QColor ColorToQColor(TColor color);

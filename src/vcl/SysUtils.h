@@ -1,0 +1,16 @@
+#pragma once
+
+// The runtime's conversions and random numbers, in the text type of the window.
+
+#include "rtl/Exception.h"
+#include "rtl/Random.h"
+
+#include <QString>
+
+QString IntToStr(qint64 value);
+int StrToInt(const QString &text); // throws EConvertError
+
+using rtl::Random;
+using rtl::Randomize;
+using rtl::EConvertError;
+using rtl::Exception;

@@ -1,0 +1,59 @@
+#include "TApplication.h"
+
+#include "ApplicationTexts.h"
+#include "TForm.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QPointer>
+
+TApplication *Application = nullptr;
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    delete mainForm_;
+    Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    title_ = TitleFromExecutable(applicationFilePath());
+    setApplicationName(title_);
+    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    mainForm_->show();
+    exec();
+}
+
+void TApplication::HandleException(const std::exception &error)
+{
+    ShowException(error);
+}
+
+void TApplication::ShowException(const std::exception &error)
+{
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    const QPointer<QWidget> focus = focusWidget();
+
+    QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(QString::fromUtf8(error.what())),
+                    QMessageBox::Ok, activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+
+    // Without a window manager nobody hands the focus back, so the box does it itself.
+    if (focus) {
+        focus->activateWindow();
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}

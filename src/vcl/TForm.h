@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Events.h"
+
+#include <QScrollArea>
+
+// A top-level window built from a form description. The description is named by the class
+// info "FormDescription" of the most derived class and read by Build(); its controls are
+// placed on a client area that scrolls when the window is made smaller than it.
+class TForm : public QScrollArea
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(Published::TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+    Q_PROPERTY(Published::TColor FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE SetPixelsPerInch)
+    Q_PROPERTY(int TextHeight READ TextHeight WRITE SetTextHeight)
+    Q_PROPERTY(TEventBase *OnCreate READ OnCreateEvent CONSTANT)
+
+public:
+    // Reads the description, then raises OnCreate. Throws EFormError when it does not fit.
+    void Build();
+    void Close();
+
+    QString Caption() const;
+    void SetCaption(const QString &caption);
+    TColor Color() const;
+    void SetColor(TColor color);
+    QString FontName() const;
+    void SetFontName(const QString &name);
+    int FontHeight() const;
+    void SetFontHeight(int height);
+    TColor FontColor() const;
+    void SetFontColor(TColor color);
+    int PixelsPerInch() const;
+    void SetPixelsPerInch(int ppi);
+    int TextHeight() const;
+    void SetTextHeight(int height);
+
+    // Where controls live; the reader makes them its children.
+    QWidget *ClientArea() const { return client_; }
+
+    TNotifyEvent OnCreate;
+
+protected:
+    explicit TForm(QWidget *parent = nullptr);
+
+private:
+    TEventBase *OnCreateEvent() { return &OnCreate; }
+    void ApplyFont();
+
+    QWidget *client_;
+    TColor color_ = clBtnFace;
+    TColor fontColor_ = clWindowText;
+    QString fontName_;
+    int fontHeight_ = -11;
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 13;
+};
