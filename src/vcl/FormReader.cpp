@@ -114,6 +114,8 @@ private:
                 placement.tabOrder = Integer(object, property);
             else if (property.name == "Visible")
                 placement.widget->setVisible(Boolean(object, property));
+            else if (property.name == "AccessibleName")
+                placement.widget->setAccessibleName(Text(object, property));
             else
                 SetProperty(target, object, property);
         }
@@ -180,10 +182,7 @@ private:
         case QMetaType::Bool:
             return Boolean(object, property);
         case QMetaType::QString:
-            if (const auto *text = std::get_if<QString>(&property.value))
-                return *text;
-            Fail(property.line, QStringLiteral("%1 of %2 takes a \"text\"")
-                                    .arg(QString::fromLatin1(property.name), Name(object)));
+            return Text(object, property);
         default:
             Fail(property.line, QStringLiteral("%1 of %2 cannot be set from a description")
                                     .arg(QString::fromLatin1(property.name), Name(object)));
@@ -230,6 +229,15 @@ private:
             Fail(property.line, QStringLiteral("%1 of %2 takes true or false")
                                     .arg(QString::fromLatin1(property.name), Name(object)));
         return value == "true";
+    }
+
+    QString Text(const FormObject &object, const FormProperty &property)
+    {
+        const auto *text = std::get_if<QString>(&property.value);
+        if (!text)
+            Fail(property.line, QStringLiteral("%1 of %2 takes a \"text\"")
+                                    .arg(QString::fromLatin1(property.name), Name(object)));
+        return *text;
     }
 
     QByteArray Identifier(const FormObject &object, const FormProperty &property)
