@@ -19,5 +19,8 @@ run: build
 test: build
 	scripts/run-tests $(BUILD)
 
+bench: build
+	scripts/run-benchmarks $(BUILD)
+
 clean:
 	rm -rf $(BUILD)

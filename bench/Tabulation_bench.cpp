@@ -3,8 +3,8 @@
 
 #include "app/Unit1.h"
 
+#include "support/BenchMain.h"
 #include "vcl/SysUtils.h"
-#include "vcl/TApplication.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,11 +47,5 @@ BENCHMARK(BaselineSquaresIntoAList);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, {{"Recalculation", "BaselineSquaresIntoAList"}});
 }
