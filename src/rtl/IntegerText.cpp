@@ -6,7 +6,7 @@ namespace rtl {
 namespace {
 
 // The only place that allocates: the valid path never gets here.
-[[noreturn, gnu::cold, gnu::noinline]] void ThrowNotAnInteger(std::string_view text)
+[[noreturn, gnu::noinline]] void ThrowNotAnInteger(std::string_view text)
 {
     std::string message;
     message.reserve(text.size() + 32);
@@ -67,18 +67,17 @@ std::int32_t StrToInt(std::string_view text)
     if (p == end) // a prefix or a sign without digits
         ThrowNotAnInteger(text);
 
+    // Leading zeros are not significant, in either base, and there may be any number of them.
+    while (p != end && *p == '0')
+        ++p;
+
     if (hex) {
         std::uint32_t bits = 0;
-        int significant = 0;
-        for (; p != end; ++p) {
+        for (int significant = 1; p != end; ++p, ++significant) {
             const int digit = HexDigitValue(*p);
-            if (digit < 0)
+            if (digit < 0 || significant > MaxHexDigits)
                 ThrowNotAnInteger(text);
-            if (bits != 0 || digit != 0) {
-                if (++significant > MaxHexDigits)
-                    ThrowNotAnInteger(text);
-                bits = bits << 4 | static_cast<std::uint32_t>(digit);
-            }
+            bits = bits << 4 | static_cast<std::uint32_t>(digit);
         }
         // The digits are a bit pattern; "-" negates it modulo 2^32, so -$80000000 stays INT32_MIN.
         if (negative)
