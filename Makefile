@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench fuzz clean
 
 deps:
 	scripts/install-deps
@@ -18,6 +18,9 @@ run: build
 
 test: build
 	scripts/run-tests $(BUILD)
+
+fuzz: deps
+	scripts/fuzz 600 $(BUILD)/libfuzzer
 
 clean:
 	rm -rf $(BUILD)
