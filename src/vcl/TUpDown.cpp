@@ -114,7 +114,8 @@ bool TUpDown::event(QEvent *event)
 
 bool TUpDown::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == associate_ && event->type() == QEvent::KeyPress) {
+    // The type first: the edit's last events come while it is destroyed, when it is no TEdit.
+    if (event->type() == QEvent::KeyPress && watched == associate_) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Up:
             Step(+1, btNext);
