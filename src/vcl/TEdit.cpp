@@ -9,7 +9,7 @@
 namespace {
 
 // Handlers swallow a key by setting its code to 0, so a key without a code of its own is
-// reported with this one, as the platform does for keys it cannot name.
+// reported with this one instead.
 constexpr WORD UnnamedKey = 0xFF;
 constexpr WORD FirstFunctionKey = 112;
 constexpr WORD FirstNumpadDigit = 96;
