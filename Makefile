@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench fuzz clean
 
 deps:
 	scripts/install-deps
@@ -21,6 +21,9 @@ test: build
 
 bench: build
 	scripts/run-benchmarks $(BUILD)
+
+fuzz: deps
+	scripts/fuzz 600 $(BUILD)/libfuzzer
 
 clean:
 	rm -rf $(BUILD)
