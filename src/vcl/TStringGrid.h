@@ -4,6 +4,9 @@
 
 #include <QTableView>
 
+class StringGridDelegate;
+class StringGridEditor;
+class StringGridHeader;
 class StringGridModel;
 
 // A grid of texts with one fixed header row. The cell store is independent of the row
@@ -39,8 +42,38 @@ public:
 
     TSetEditEvent OnSetEditText;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
+
+protected slots:
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
 private:
+    // One user edit of a cell, as OnSetEditText reports it.
+    struct CellEdit
+    {
+        int column;
+        int row;
+        QString text;
+    };
+
     TEventBase *OnSetEditTextEvent() { return &OnSetEditText; }
 
+    bool EditingAllowed() const { return options_.testFlag(goEditing); }
+    StringGridEditor *CurrentEditor() const;
+    void EditorTextEdited(const QModelIndex &cell, const QString &text);
+    CellEdit FinishEditing(StringGridEditor *editor, QAbstractItemDelegate::EndEditHint hint);
+    void Store(const CellEdit &edit);
+    void Report(const CellEdit &edit);
+
     StringGridModel *model_;
+    StringGridHeader *header_;
+    StringGridDelegate *delegate_;
+    TColor fixedColor_ = clBtnFace;
+    TGridOptions options_;
 };
