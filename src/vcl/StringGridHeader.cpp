@@ -7,9 +7,6 @@
 StringGridHeader::StringGridHeader(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent), cellPainter_(true, true)
 {
-    setSectionsClickable(false);
-    setSectionsMovable(false);
-    setHighlightSections(false);
     setSectionResizeMode(QHeaderView::Fixed);
 }
 

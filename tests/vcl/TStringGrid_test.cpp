@@ -43,19 +43,24 @@ void PrintTo(const Raised &raised, std::ostream *os)
         << "\", rows " << raised.rowCount << ")";
 }
 
-// Records every OnSetEditText and throws the conversion error for the text it is told to refuse.
+// Records every OnSetEditText. Told to, it writes an answer into the edited cell, as the
+// recalculation does for a y cell, or throws the conversion error for a text it refuses.
 class EditTextHandler : public QObject
 {
     Q_OBJECT
 
 public:
     std::vector<Raised> raised;
+    QString answer;
     QString refused;
 
 public slots:
     void SetEditText(TObject *Sender, int ACol, int ARow, const QString &Value)
     {
-        raised.push_back({ACol, ARow, Value, static_cast<TStringGrid *>(Sender)->RowCount()});
+        auto *grid = static_cast<TStringGrid *>(Sender);
+        raised.push_back({ACol, ARow, Value, grid->RowCount()});
+        if (!answer.isEmpty())
+            grid->SetCells(ACol, ARow, answer);
         if (!refused.isEmpty() && Value == refused)
             throw rtl::EConvertError("'" + Value.toStdString() + "' is not a valid integer value");
     }
@@ -237,6 +242,11 @@ struct OpeningKey
     QString typed;
 };
 
+void PrintTo(const OpeningKey &key, std::ostream *os)
+{
+    *os << key.name;
+}
+
 class StringGridOpeningKeyTest : public StringGridTest,
                                  public testing::WithParamInterface<OpeningKey>
 {
@@ -324,6 +334,19 @@ TEST_F(StringGridTest, WritingTheEditedCellReloadsTheEditorSelected)
     EXPECT_EQ(Editor()->text(), "12");
     EXPECT_EQ(Editor()->selectedText(), "12");
     EXPECT_EQ(handler_.raised.size(), 1u);
+}
+
+TEST_F(StringGridTest, HandlerWritingTheEditedCellReplacesWhatWasTyped)
+{
+    handler_.answer = QStringLiteral("Ошибка");
+    GoTo(1, 1);
+    Type("5");
+    EXPECT_EQ(Editor()->text(), handler_.answer);
+    EXPECT_EQ(Editor()->selectedText(), handler_.answer);
+
+    Type("6");
+    EXPECT_EQ(Editor()->text(), handler_.answer);
+    EXPECT_EQ(handler_.raised, (std::vector<Raised>{{1, 1, "5", 4}, {1, 1, "6", 4}}));
 }
 
 TEST_F(StringGridTest, EnterOpensAndClosesTheEditor)
@@ -437,6 +460,9 @@ TEST_F(StringGridTest, MouseNeverSelectsARange)
     QTest::mousePress(grid_->viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
     QTest::mouseMove(grid_->viewport(), CellCentre(1, 3));
     QTest::mouseRelease(grid_->viewport(), Qt::LeftButton, {}, CellCentre(1, 3));
+    EXPECT_EQ(Selected(), QModelIndexList{CellIndex(0, 1)});
+
+    QTest::mouseClick(grid_->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(30, 12));
     EXPECT_EQ(Selected(), QModelIndexList{CellIndex(0, 1)});
 }
 
