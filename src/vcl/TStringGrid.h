@@ -11,7 +11,9 @@ class StringGridModel;
 
 // A grid of texts with one fixed header row. The cell store is independent of the row
 // count: lowering it hides rows and keeps their texts, raising it shows them again. The
-// program's own writes raise no events; the user's edits in place raise OnSetEditText.
+// program's own writes raise no events; the user's edits in place raise OnSetEditText, on
+// every change of the editor's text and when the editor closes, even when a lower row count
+// closes it.
 class TStringGrid : public QTableView
 {
     Q_OBJECT
