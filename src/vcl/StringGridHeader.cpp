@@ -2,7 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyleOptionHeader>
+#include <QStyleOption>
 
 StringGridHeader::StringGridHeader(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent), cellPainter_(true, true)
@@ -28,8 +28,8 @@ void StringGridHeader::paintEvent(QPaintEvent *event)
     // Right of the last column the header row shows the grid's background, as the data rows do.
     painter.fillRect(event->rect(), palette().color(QPalette::Base));
 
-    QStyleOptionHeader option;
-    initStyleOption(&option);
+    QStyleOption option;
+    option.initFrom(this);
     const CellColors colors{color_, palette().color(QPalette::Text),
                             GridCellPainter::LineColor(option, this)};
     for (int section = 0; section < count(); ++section) {
