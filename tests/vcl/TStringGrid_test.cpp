@@ -282,7 +282,7 @@ TEST_F(StringGridTest, ErrorBoxFromTheHandlerLeavesTheEditorTyping)
 
     Type("-");
     EXPECT_EQ(closer.texts, QStringList("'-' is not a valid integer value."));
-    EXPECT_FALSE(focusOnEditorDuringBox);
+    EXPECT_FALSE(focusOnEditorDuringBox); // the box took the focus from the open editor
     // The window gets its activation back from the event loop.
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     ASSERT_NE(Editor(), nullptr);
