@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -36,21 +35,19 @@ QPushButton *AddButton(QWidget *window, const QString &text, const QRect &bounds
     return button;
 }
 
+// The table as the program starts: a header row on the cell colour, three empty rows.
 void AddTable(QWidget *window)
 {
     auto *table = new QTableWidget(Rows + 1, 2, window);
     table->setGeometry(8, 8, 321, 233);
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
+    table->horizontalHeader()->setDefaultSectionSize(64);
+    table->verticalHeader()->setDefaultSectionSize(24);
     table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("x")));
     table->setItem(0, 1, new QTableWidgetItem(QStringLiteral("y(x)=x^2")));
     for (int column = 0; column < 2; ++column)
         table->item(0, column)->setBackground(Qt::cyan);
-    for (int row = 1; row <= Rows; ++row) {
-        const int x = QRandomGenerator::global()->bounded(21) - 10;
-        table->setItem(row, 0, new QTableWidgetItem(QString::number(x)));
-        table->setItem(row, 1, new QTableWidgetItem(QString::number(x * x)));
-    }
 }
 
 } // namespace
