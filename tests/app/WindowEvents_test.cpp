@@ -5,6 +5,7 @@
 #include "support/ErrorBoxCloser.h"
 #include "vcl/TApplication.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,10 +34,16 @@ protected:
         QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
+    // Types like a user: each key goes to whatever has the focus once the window is active
+    // again, since an error box in between takes the activation away for a moment.
     void TypeIntoCell(int column, int row, const QString &text)
     {
         ClickCell(column, row);
-        QTest::keyClicks(QApplication::focusWidget(), text);
+        for (const QChar c : text) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 
     void ClickArrow(bool up)
@@ -151,6 +158,7 @@ TEST_F(RunningWindow, ALoneMinusIsReportedAndTheTypingGoesOn)
     QWidget *editor = QApplication::focusWidget();
     ASSERT_NE(editor, nullptr);
     EXPECT_NE(editor, Grid()) << "the cell editor keeps the focus";
+    EXPECT_EQ(qobject_cast<QLineEdit *>(editor)->text(), QStringLiteral("-"));
     QTest::keyClicks(editor, QStringLiteral("7"));
     EXPECT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(Grid()->Cells(0, 2), QStringLiteral("-7"));
@@ -201,7 +209,9 @@ TEST_F(RunningWindow, ShrinkingWithAnOpenEditorStoresItsTextAndRecalculates)
 
 TEST_F(RunningWindow, RandomReplacesWhatWasTyped)
 {
+    ErrorBoxCloser boxes;
     TypeIntoCell(0, 1, QStringLiteral("abc"));
+    ASSERT_EQ(boxes.Shown().size(), 3u);
     QTest::mouseClick(form.ButtonRND, Qt::LeftButton);
     for (int row = 1; row < Grid()->RowCount(); ++row) {
         bool ok = false;
