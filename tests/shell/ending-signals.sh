@@ -5,8 +5,8 @@ set -u
 program=$1
 command -v xvfb-run >/dev/null || { echo "xvfb-run not installed"; exit 77; }
 
-export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/squares-signals-$$"
-mkdir -p "$XDG_RUNTIME_DIR"
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 xvfb-run -a sh -c '
