@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 
 #include "support/ErrorBoxCloser.h"
+#include "support/ShownMainWindow.h"
 #include "vcl/TApplication.h"
 
 #include <QLineEdit>
@@ -12,19 +13,9 @@
 
 namespace {
 
-class RunningWindow : public testing::Test
+class RunningWindow : public ShownMainWindow
 {
 protected:
-    RunningWindow()
-    {
-        Form1 = &form;
-        form.Build();
-        form.show();
-        form.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-    ~RunningWindow() override { Form1 = nullptr; }
-
     TStringGrid *Grid() const { return form.GridOut; }
 
     // Makes (column, row) the current cell by clicking it.
@@ -68,8 +59,6 @@ protected:
             texts << Grid()->Cells(column, row);
         return texts;
     }
-
-    TForm1 form;
 };
 
 TEST_F(RunningWindow, AnArrowChangesTheCountAndTheRowsAtOnce)
@@ -118,12 +107,13 @@ TEST_P(TypedCount, TakesEffectOnEnterOnly)
     EXPECT_EQ(Grid()->RowCount(), 4) << "nothing changes before Enter";
     QTest::keyClick(form.EditRow, Qt::Key_Return);
     EXPECT_EQ(Grid()->RowCount(), GetParam().rows);
-    EXPECT_EQ(form.EditRow->text(), QString::fromUtf8(GetParam().typed)) << "the text is left alone";
+    EXPECT_EQ(form.EditRow->text(), QString::fromUtf8(GetParam().typed))
+        << "the text is left alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(RunningWindow, TypedCount,
-                         testing::Values(CountCase{"50", 51}, CountCase{"500", 4}, CountCase{"abc", 4},
-                                         CountCase{"0", 4}));
+                         testing::Values(CountCase{"50", 51}, CountCase{"500", 4},
+                                         CountCase{"abc", 4}, CountCase{"0", 4}));
 
 TEST_F(RunningWindow, AnEmptiedCountGetsOneBackSelected)
 {
@@ -153,7 +143,8 @@ TEST_F(RunningWindow, ALoneMinusIsReportedAndTheTypingGoesOn)
     EXPECT_EQ(boxes.Shown()[0].text, QStringLiteral("'-' is not a valid integer value."));
     EXPECT_EQ(boxes.Shown()[0].title, Application->Title());
     EXPECT_EQ(boxes.Shown()[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(Column(1), QStringList({"Ошибка", "", ""})) << "rows from the bad one down keep theirs";
+    EXPECT_EQ(Column(1), QStringList({"Ошибка", "", ""}))
+        << "rows from the bad one down keep theirs";
 
     QWidget *editor = QApplication::focusWidget();
     ASSERT_NE(editor, nullptr);
@@ -223,7 +214,8 @@ TEST_F(RunningWindow, RandomReplacesWhatWasTyped)
 
 TEST_F(RunningWindow, ExitEndsTheMessageLoop)
 {
-    QTimer::singleShot(0, form.ButtonExit, [this] { QTest::mouseClick(form.ButtonExit, Qt::LeftButton); });
+    QTimer::singleShot(0, form.ButtonExit,
+                       [this] { QTest::mouseClick(form.ButtonExit, Qt::LeftButton); });
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
