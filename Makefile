@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench package clean
 
 deps:
 	scripts/install-deps
@@ -18,6 +18,11 @@ run: build
 
 test: build
 	scripts/run-tests $(BUILD)
+
+package: build
+	rm -f $(BUILD)/package/*.deb
+	cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
+	@echo "Package: $$(ls $(BUILD)/package/*.deb)"
 
 clean:
 	rm -rf $(BUILD)
