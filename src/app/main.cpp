@@ -12,7 +12,8 @@ int main(int argc, char *argv[])
         Application->CreateForm(Form1);
         Application->Run();
     } catch (const std::exception &error) {
-        // Only a window that cannot be built gets here; errors of handlers are shown where they arise.
+        // Only a window that cannot be built gets here; errors of handlers are shown where they
+        // arise.
         Application->ShowException(error);
         return EXIT_FAILURE;
     }

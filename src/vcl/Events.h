@@ -41,14 +41,14 @@ private:
     int method_ = -1;
 };
 
-template <typename... Args>
-class TEvent : public TEventBase
+template <typename... Args> class TEvent : public TEventBase
 {
 public:
     // Calls the bound handler, if any; errors it raises are reported, not rethrown.
     void operator()(Args... args) const
     {
-        void *argv[] = {nullptr, const_cast<void *>(static_cast<const void *>(std::addressof(args)))...};
+        void *argv[] = {nullptr,
+                        const_cast<void *>(static_cast<const void *>(std::addressof(args)))...};
         Invoke(argv);
     }
 

@@ -10,7 +10,7 @@
 QString IntToStr(qint64 value);
 int StrToInt(const QString &text); // throws EConvertError
 
-using rtl::Random;
-using rtl::Randomize;
 using rtl::EConvertError;
 using rtl::Exception;
+using rtl::Random;
+using rtl::Randomize;

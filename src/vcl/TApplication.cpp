@@ -2,6 +2,7 @@
 
 #include "ApplicationTexts.h"
 #include "TForm.h"
+#include "TerminationSignals.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -25,6 +26,7 @@ void TApplication::Initialize()
     title_ = TitleFromExecutable(applicationFilePath());
     setApplicationName(title_);
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    new TerminationSignals(this);
 }
 
 void TApplication::Run()

@@ -4,13 +4,29 @@
 #include "FormReader.h"
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+constexpr int DesignPixelsPerInch = 96;
+
+int MulDiv(int number, int numerator, int denominator)
+{
+    return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));
+}
+} // namespace
 #include <QMetaClassInfo>
 
 TForm::TForm(QWidget *parent) : QScrollArea(parent), client_(new QWidget)
 {
     setWidget(client_);
-    setWidgetResizable(false);
+    setWidgetResizable(true); // fills the window, and scrolls once the window is smaller than the controls
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus); // the window itself is no tab stop, only its controls
     client_->setAutoFillBackground(true);
 }
 
@@ -24,7 +40,7 @@ void TForm::Build()
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly))
         throw EFormError(source.toStdString() + ": " + file.errorString().toStdString());
-    ReadForm(*this, source, file.readAll());
+    ReadForm(*this, source, file.readAll(), ScreenPixelsPerInch());
     OnCreate(this);
 }
 
@@ -109,6 +125,32 @@ int TForm::TextHeight() const
 void TForm::SetTextHeight(int height)
 {
     textHeight_ = height;
+}
+
+int TForm::ScreenPixelsPerInch()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchY()) : DesignPixelsPerInch;
+}
+
+void TForm::FitDesignTo(int screenPixelsPerInch)
+{
+    QFont scaled = font();
+    scaled.setPixelSize(
+        qMax(1, MulDiv(std::abs(fontHeight_), screenPixelsPerInch, pixelsPerInch_)));
+    setFont(scaled);
+    const int measured = QFontMetrics(scaled).height();
+    scaleNumerator_ = measured != textHeight_ ? measured : 1;
+    scaleDenominator_ = measured != textHeight_ ? textHeight_ : 1;
+}
+
+QRect TForm::Scaled(const QRect &design) const
+{
+    const auto scale = [this](int value) {
+        return MulDiv(value, scaleNumerator_, scaleDenominator_);
+    };
+    return QRect(scale(design.left()), scale(design.top()), scale(design.width()),
+                 scale(design.height()));
 }
 
 void TForm::ApplyFont()

@@ -42,6 +42,12 @@ public:
     // Where controls live; the reader makes them its children.
     QWidget *ClientArea() const { return client_; }
 
+    // Fits the design to a screen: the font follows the screen's pixels per inch, and places
+    // and sizes follow the font when its text height then differs from the designed one.
+    void FitDesignTo(int screenPixelsPerInch);
+    QRect Scaled(const QRect &design) const;
+    static int ScreenPixelsPerInch();
+
     TNotifyEvent OnCreate;
 
 protected:
@@ -58,4 +64,6 @@ private:
     int fontHeight_ = -11;
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
+    int scaleNumerator_ = 1;
+    int scaleDenominator_ = 1;
 };

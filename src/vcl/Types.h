@@ -17,18 +17,28 @@ inline constexpr WORD VK_ESCAPE = 27;
 inline constexpr WORD VK_UP = 38;
 inline constexpr WORD VK_DOWN = 40;
 
-enum TShiftStateElement { ssShift = 0x1, ssAlt = 0x2, ssCtrl = 0x4 };
+enum TShiftStateElement
+{
+    ssShift = 0x1,
+    ssAlt = 0x2,
+    ssCtrl = 0x4
+};
 using TShiftState = QFlags<TShiftStateElement>;
 
 // Which arrow of an up-down was pressed.
-enum TUDBtnType { btNext, btPrev };
+enum TUDBtnType
+{
+    btNext,
+    btPrev
+};
 
 // Enumerations that form descriptions name by their identifiers.
 namespace Published {
 Q_NAMESPACE
 
 // System colours follow the platform palette; the others are fixed RGB colours.
-enum TColor : int {
+enum TColor : int
+{
     clBtnFace = -0x0F,
     clWindow = -0x05,
     clWindowText = -0x08,
@@ -36,10 +46,14 @@ enum TColor : int {
 };
 Q_ENUM_NS(TColor)
 
-enum TBevelShape { bsTopLine };
+enum TBevelShape
+{
+    bsTopLine
+};
 Q_ENUM_NS(TBevelShape)
 
-enum TGridOption {
+enum TGridOption
+{
     goFixedVertLine = 0x01,
     goFixedHorzLine = 0x02,
     goVertLine = 0x04,
@@ -54,18 +68,18 @@ Q_FLAG_NS(TGridOptions)
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Published::TGridOptions)
 
-using Published::TColor;
+using Published::bsTopLine;
 using Published::clAqua;
 using Published::clBtnFace;
 using Published::clWindow;
 using Published::clWindowText;
-using Published::TBevelShape;
-using Published::bsTopLine;
-using Published::TGridOption;
-using Published::TGridOptions;
 using Published::goEditing;
 using Published::goFixedHorzLine;
 using Published::goFixedVertLine;
 using Published::goHorzLine;
 using Published::goRangeSelect;
 using Published::goVertLine;
+using Published::TBevelShape;
+using Published::TColor;
+using Published::TGridOption;
+using Published::TGridOptions;
