@@ -16,7 +16,7 @@ fail() {
 "$cpack" --config "$config" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
     { cat "$scratch/cpack.log"; fail "cpack failed"; }
 set -- "$scratch"/*.deb
-[ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single .deb: $*"
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then fail "cpack made no single .deb: $*"; fi
 deb=$1
 
 depends=$(dpkg-deb --field "$deb" Depends)
@@ -39,6 +39,7 @@ program=$scratch/root/usr/bin/squares
 [ -x "$program" ] || fail "$program is not executable"
 
 # The program must show its window within about 10 s and keep running until stopped.
+# shellcheck disable=SC2016 # the inner shell expands $1 and $pid
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     "$1" & pid=$!
     for _ in $(seq 100); do
