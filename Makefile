@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench package clean
+.PHONY: deps configure build run test bench fuzz package clean
 
 deps:
 	scripts/install-deps
@@ -18,6 +18,9 @@ run: build
 
 test: build
 	scripts/run-tests $(BUILD)
+
+fuzz: deps
+	scripts/fuzz 600 $(BUILD)/libfuzzer
 
 package: build
 	rm -f $(BUILD)/package/*.deb
