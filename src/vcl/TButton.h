@@ -19,6 +19,9 @@ public:
 
     TNotifyEvent OnClick;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     TEventBase *OnClickEvent() { return &OnClick; }
 };

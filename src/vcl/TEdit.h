@@ -29,8 +29,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     TEventBase *OnKeyDownEvent() { return &OnKeyDown; }
     TEventBase *OnKeyUpEvent() { return &OnKeyUp; }
+
+    bool leftWithWindow_ = false;
 };

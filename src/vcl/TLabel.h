@@ -14,4 +14,7 @@ public:
 
     QString Caption() const;
     void SetCaption(const QString &caption);
+
+protected:
+    void changeEvent(QEvent *event) override;
 };

@@ -2,8 +2,10 @@
 
 #include "Events.h"
 
+#include <QPointer>
 #include <QWidget>
 
+class QToolButton;
 class TEdit;
 
 // The arrows of a count field. Its position lives here, within Min..Max; the associated edit
@@ -34,6 +36,22 @@ public:
 
     TUDClickEvent OnClick;
 
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     TEventBase *OnClickEvent() { return &OnClick; }
+    int Clamped(int value) const;
+    int Current() const;
+    void Step(int delta, TUDBtnType button);
+
+    QToolButton *up_;
+    QToolButton *down_;
+    QPointer<TEdit> associate_;
+    int min_ = 0;
+    int max_ = 100;
+    // Reading the position adopts a valid number typed into the edit.
+    mutable int position_ = 0;
 };

@@ -1,0 +1,32 @@
+#include "TBevel.h"
+
+#include <QPainter>
+
+TBevel::TBevel(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+TBevelShape TBevel::Shape() const
+{
+    return shape_;
+}
+
+void TBevel::SetShape(TBevelShape shape)
+{
+    shape_ = shape;
+    update();
+}
+
+void TBevel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    switch (shape_) {
+    case bsTopLine:
+        // An etched line: a dark groove with its light edge below it.
+        painter.fillRect(0, 0, width(), 1, palette().color(QPalette::Dark));
+        painter.fillRect(0, 1, width(), 1, palette().color(QPalette::Light));
+        break;
+    }
+}
