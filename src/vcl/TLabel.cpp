@@ -16,12 +16,28 @@ QString TLabel::Caption() const
 void TLabel::SetCaption(const QString &caption)
 {
     setText(caption);
-    adjustSize();
+    FitCaption();
+}
+
+QWidget *TLabel::FocusControl() const
+{
+    return buddy();
+}
+
+void TLabel::SetFocusControl(QWidget *control)
+{
+    setBuddy(control);
 }
 
 void TLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        adjustSize();
+        FitCaption();
+}
+
+void TLabel::FitCaption()
+{
+    setMinimumSize(sizeHint());
+    adjustSize();
 }

@@ -4,11 +4,16 @@
 
 #include <QTableView>
 
+class StringGridDelegate;
+class StringGridEditor;
+class StringGridHeader;
 class StringGridModel;
 
 // A grid of texts with one fixed header row. The cell store is independent of the row
 // count: lowering it hides rows and keeps their texts, raising it shows them again. The
-// program's own writes raise no events; the user's edits in place raise OnSetEditText.
+// program's own writes raise no events; the user's edits in place raise OnSetEditText, on
+// every change of the editor's text and when the editor closes, even when a lower row count
+// closes it.
 class TStringGrid : public QTableView
 {
     Q_OBJECT
@@ -39,8 +44,38 @@ public:
 
     TSetEditEvent OnSetEditText;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
+
+protected slots:
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
 private:
+    // One user edit of a cell, as OnSetEditText reports it.
+    struct CellEdit
+    {
+        int column;
+        int row;
+        QString text;
+    };
+
     TEventBase *OnSetEditTextEvent() { return &OnSetEditText; }
 
+    bool EditingAllowed() const { return options_.testFlag(goEditing); }
+    StringGridEditor *CurrentEditor() const;
+    void EditorTextEdited(const QModelIndex &cell, const QString &text);
+    CellEdit FinishEditing(StringGridEditor *editor, QAbstractItemDelegate::EndEditHint hint);
+    void Store(const CellEdit &edit);
+    void Report(const CellEdit &edit);
+
     StringGridModel *model_;
+    StringGridHeader *header_;
+    StringGridDelegate *delegate_;
+    TColor fixedColor_ = clBtnFace;
+    TGridOptions options_;
 };

@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 
 #include "support/ErrorBoxCloser.h"
+#include "vcl/TApplication.h"
 
 #include <QTest>
 

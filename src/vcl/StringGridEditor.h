@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+
+// The in-place editor of a string grid: a frameless line edit without a length limit whose text
+// sits where the cell draws it. It remembers the cell it edits, so that its edits, and its
+// closing, can be told for that cell even after the current cell has moved on.
+class StringGridEditor : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    StringGridEditor(const QModelIndex &cell, QWidget *parent);
+
+    QModelIndex Cell() const { return cell_; }
+
+signals:
+    // The user changed the text.
+    void CellEdited(const QModelIndex &cell, const QString &text);
+
+private:
+    QPersistentModelIndex cell_;
+};

@@ -1,0 +1,42 @@
+#include "StringGridHeader.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyleOption>
+
+StringGridHeader::StringGridHeader(QWidget *parent)
+    : QHeaderView(Qt::Horizontal, parent), cellPainter_(true, true)
+{
+    setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void StringGridHeader::SetColor(const QColor &color)
+{
+    color_ = color;
+    viewport()->update();
+}
+
+void StringGridHeader::SetCellPainter(const GridCellPainter &painter)
+{
+    cellPainter_ = painter;
+    viewport()->update();
+}
+
+void StringGridHeader::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    // Right of the last column the header row shows the grid's background, as the data rows do.
+    painter.fillRect(event->rect(), palette().color(QPalette::Base));
+
+    QStyleOption option;
+    option.initFrom(this);
+    const CellColors colors{color_, palette().color(QPalette::Text),
+                            GridCellPainter::LineColor(option, this)};
+    for (int section = 0; section < count(); ++section) {
+        const QRect cell(sectionViewportPosition(section), 0, sectionSize(section),
+                         viewport()->height());
+        if (cell.intersects(event->rect()))
+            cellPainter_.Paint(painter, cell,
+                               model()->headerData(section, orientation()).toString(), colors);
+    }
+}

@@ -1,0 +1,89 @@
+#include "StringGridModel.h"
+
+StringGridModel::StringGridModel(int columns, int rows, QObject *parent)
+    : QAbstractTableModel(parent), columns_(columns), rows_(rows)
+{
+}
+
+QString StringGridModel::Cell(int column, int row) const
+{
+    return texts_.value(QPoint(column, row));
+}
+
+void StringGridModel::SetCell(int column, int row, const QString &text)
+{
+    if (Cell(column, row) == text)
+        return;
+    texts_.insert(QPoint(column, row), text);
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
+        return;
+    if (row == HeaderRow) {
+        emit headerDataChanged(Qt::Horizontal, column, column);
+        return;
+    }
+    const QModelIndex cell = CellIndex(column, row);
+    emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void StringGridModel::SetColCount(int count)
+{
+    if (count > columns_) {
+        beginInsertColumns(QModelIndex(), columns_, count - 1);
+        columns_ = count;
+        endInsertColumns();
+    } else if (count < columns_) {
+        beginRemoveColumns(QModelIndex(), count, columns_ - 1);
+        columns_ = count;
+        endRemoveColumns();
+    }
+}
+
+void StringGridModel::SetRowCount(int count)
+{
+    if (count > rows_) {
+        beginInsertRows(QModelIndex(), rows_ - FirstDataRow, count - FirstDataRow - 1);
+        rows_ = count;
+        endInsertRows();
+    } else if (count < rows_) {
+        beginRemoveRows(QModelIndex(), count - FirstDataRow, rows_ - FirstDataRow - 1);
+        rows_ = count;
+        endRemoveRows();
+    }
+}
+
+int StringGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : rows_ - FirstDataRow;
+}
+
+int StringGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : columns_;
+}
+
+QVariant StringGridModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    return Cell(index.column(), GridRow(index));
+}
+
+bool StringGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole)
+        return false;
+    SetCell(index.column(), GridRow(index), value.toString());
+    return true;
+}
+
+QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    return Cell(section, HeaderRow);
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
+{
+    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+}
