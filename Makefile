@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench fuzz clean
+.PHONY: deps configure build run test bench fuzz package clean
 
 deps:
 	scripts/install-deps
@@ -21,6 +21,11 @@ test: build
 
 fuzz: deps
 	scripts/fuzz 600 $(BUILD)/libfuzzer
+
+package: build
+	rm -f $(BUILD)/package/*.deb
+	cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
+	@echo "Package: $$(ls $(BUILD)/package/*.deb)"
 
 clean:
 	rm -rf $(BUILD)
