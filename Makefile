@@ -19,6 +19,9 @@ run: build
 test: build
 	scripts/run-tests $(BUILD)
 
+bench: build
+	scripts/run-benchmarks $(BUILD)
+
 fuzz: deps
 	scripts/fuzz 600 $(BUILD)/libfuzzer
 

@@ -1,16 +1,104 @@
-// The recalculation of a full table (100 data rows), against a baseline that computes the
-// same squares into a plain list, so the ratio shows what the grid adds.
+// The table with 100 data rows: the recalculation alone, against a baseline that computes the
+// same squares into a plain list, and a key typed into an open x cell until the y column holds
+// the new values (then also until it is repainted), against the same key typed into the open
+// cell editor of a plain QTableWidget, which stores nothing and recalculates nothing.
 
 #include "app/Unit1.h"
 
+#include "support/BenchMain.h"
 #include "vcl/SysUtils.h"
-#include "vcl/TApplication.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr short Rows = 100;
+
+// The window on screen with all rows filled at random.
+class FilledForm
+{
+public:
+    FilledForm()
+    {
+        form_.Build();
+        form_.UpDown->SetPosition(Rows);
+        form_.UpDownClick(nullptr, btNext);
+        form_.ButtonRNDClick(nullptr);
+        form_.show();
+        QApplication::processEvents();
+    }
+
+    TForm1 &Form() { return form_; }
+
+    // Opens the editor on the first x cell and returns it.
+    QLineEdit *EditFirstX()
+    {
+        TStringGrid *grid = form_.GridOut;
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        grid->edit(grid->currentIndex());
+        return qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+    }
+
+private:
+    TForm1 form_;
+};
+
+// A plain table of the same size, with its editor open on the first x cell.
+class PlainTable
+{
+public:
+    PlainTable() : table_(Rows, 2)
+    {
+        for (int row = 0; row < Rows; ++row) {
+            const int x = Random(21) - 10;
+            table_.setItem(row, 0, new QTableWidgetItem(IntToStr(x)));
+            table_.setItem(row, 1, new QTableWidgetItem(IntToStr(x * x)));
+        }
+        table_.resize(321, 233);
+        table_.show();
+        table_.setCurrentCell(0, 0);
+        table_.editItem(table_.currentItem());
+        QApplication::processEvents();
+    }
+
+    QLineEdit *Editor()
+    {
+        return qobject_cast<QLineEdit *>(table_.indexWidget(table_.currentIndex()));
+    }
+
+private:
+    QTableWidget table_;
+};
+
+// Types "1", then alternately "2" and Backspace, so that x goes 12, 1, 12, ...; each keystroke
+// changes the text. Returns the x the next keystroke gives.
+class Typist
+{
+public:
+    explicit Typist(QLineEdit *editor) : editor_(editor) { QTest::keyClick(editor_, Qt::Key_1); }
+
+    int Type()
+    {
+        longer_ = !longer_;
+        QTest::keyClick(editor_, longer_ ? Qt::Key_2 : Qt::Key_Backspace);
+        return longer_ ? 12 : 1;
+    }
+
+private:
+    QLineEdit *editor_;
+    bool longer_ = false;
+};
+
+void CheckSquare(benchmark::State &state, TForm1 &form, int x)
+{
+    if (form.GridOut->Cells(1, 1) != IntToStr(x * x))
+        state.SkipWithError("the y column does not hold the square of the typed x");
+}
 
 void Recalculation(benchmark::State &state)
 {
@@ -43,15 +131,52 @@ void BaselineSquaresIntoAList(benchmark::State &state)
 }
 BENCHMARK(BaselineSquaresIntoAList);
 
+void Keystroke(benchmark::State &state)
+{
+    FilledForm window;
+    Typist typist(window.EditFirstX());
+    for (auto _ : state)
+        CheckSquare(state, window.Form(), typist.Type());
+}
+BENCHMARK(Keystroke);
+
+void BaselineKeystroke(benchmark::State &state)
+{
+    PlainTable table;
+    Typist typist(table.Editor());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(typist.Type());
+}
+BENCHMARK(BaselineKeystroke);
+
+void KeystrokeAndRepaint(benchmark::State &state)
+{
+    FilledForm window;
+    Typist typist(window.EditFirstX());
+    for (auto _ : state) {
+        CheckSquare(state, window.Form(), typist.Type());
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(KeystrokeAndRepaint);
+
+void BaselineKeystrokeAndRepaint(benchmark::State &state)
+{
+    PlainTable table;
+    Typist typist(table.Editor());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(typist.Type());
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BaselineKeystrokeAndRepaint);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv,
+                         {{"Recalculation", "BaselineSquaresIntoAList"},
+                          {"Keystroke", "BaselineKeystroke"},
+                          {"KeystrokeAndRepaint", "BaselineKeystrokeAndRepaint"}});
 }

@@ -32,12 +32,14 @@ public:
     {
         CheckFormClass(description.form);
         form_.setObjectName(QString::fromLatin1(description.form.name));
+        // The form's settings come before its controls: made after the font is set, they are
+        // laid out once in it, not first in the default font and again when the font changes.
+        Placement window{&form_, form_.geometry()};
+        Apply(form_, description.form, window);
         for (const FormObject &control : description.controls)
             controls_.emplace(control.name, CreateControl(control));
         CheckAllFieldsBound(description.form);
 
-        Placement window{&form_, form_.geometry()};
-        Apply(form_, description.form, window);
         std::vector<Placement> placements;
         for (const FormObject &control : description.controls) {
             QWidget *widget = controls_.at(control.name);

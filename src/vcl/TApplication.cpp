@@ -5,10 +5,23 @@
 #include "TerminationSignals.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 
 TApplication *Application = nullptr;
+
+namespace {
+// The icon is a PNG, read as one: left to guess, Qt would consult the MIME database and load
+// every image format plugin to ask whether it reads the file.
+QImage ReadIcon(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+} // namespace
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -25,7 +38,7 @@ void TApplication::Initialize()
 {
     title_ = TitleFromExecutable(applicationFilePath());
     setApplicationName(title_);
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    setWindowIcon(QIcon(QPixmap::fromImage(ReadIcon(QStringLiteral(":/MAINICON")))));
     new TerminationSignals(this);
 }
 

@@ -1,0 +1,220 @@
+// Measures how long a program takes from its start until its window "Form1" is mapped, and
+// how much memory it holds once idle, alternating two programs in one run so that both see
+// the same machine. Runs on the X display named by DISPLAY; prints medians and the ratio of
+// the first program to the second.
+//
+// Usage: startup_measure RUNS OURS BASELINE
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::string WindowTitle = "Form1";
+constexpr auto IdleDelay = std::chrono::seconds(1);
+constexpr auto MapTimeout = std::chrono::seconds(30);
+
+struct Sample
+{
+    double startMilliseconds;
+    long residentKiB;
+};
+
+template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+class Display
+{
+public:
+    Display() : connection_(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(connection_))
+            throw std::runtime_error("cannot connect to the X display");
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+        netWmName_ = Atom("_NET_WM_NAME");
+    }
+    ~Display() { xcb_disconnect(connection_); }
+    Display(const Display &) = delete;
+    Display &operator=(const Display &) = delete;
+
+    // Waits for a top-level window with the title to be mapped; returns when it was seen,
+    // or throws when the program ends or the timeout passes first.
+    Clock::time_point WaitForMappedWindow(pid_t program, Clock::time_point started)
+    {
+        for (;;) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(connection_)) {
+                const Clock::time_point seen = Clock::now();
+                const bool mapped = (event->response_type & ~0x80) == XCB_MAP_NOTIFY;
+                const xcb_window_t window =
+                    reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
+                std::free(event);
+                if (mapped && Title(window) == WindowTitle)
+                    return seen;
+            }
+            if (xcb_connection_has_error(connection_))
+                throw std::runtime_error("the X connection broke");
+            if (waitpid(program, nullptr, WNOHANG) == program)
+                throw std::runtime_error("the program ended before its window was mapped");
+            if (Clock::now() - started > MapTimeout)
+                throw std::runtime_error("no window was mapped in time");
+            // Sleeps until an event arrives; the timeout only notices a program that died.
+            pollfd descriptor{xcb_get_file_descriptor(connection_), POLLIN, 0};
+            poll(&descriptor, 1, 100);
+        }
+    }
+
+private:
+    xcb_atom_t Atom(const char *name)
+    {
+        Reply<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(
+                connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+
+    std::string Property(xcb_window_t window, xcb_atom_t property)
+    {
+        Reply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 0, window, property,
+                                                    XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                                   nullptr),
+            &std::free);
+        if (!reply)
+            return {};
+        return std::string(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                           xcb_get_property_value_length(reply.get()));
+    }
+
+    std::string Title(xcb_window_t window)
+    {
+        const std::string title = Property(window, netWmName_);
+        return title.empty() ? Property(window, XCB_ATOM_WM_NAME) : title;
+    }
+
+    xcb_connection_t *connection_;
+    xcb_window_t root_;
+    xcb_atom_t netWmName_;
+};
+
+long ResidentKiB(pid_t program)
+{
+    std::ifstream status("/proc/" + std::to_string(program) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    throw std::runtime_error("no VmRSS for the program");
+}
+
+void Stop(pid_t program)
+{
+    kill(program, SIGTERM);
+    int status = 0;
+    while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+Sample RunOnce(Display &display, const std::string &path)
+{
+    char *argv[] = {const_cast<char *>(path.c_str()), nullptr};
+    pid_t program = 0;
+    const Clock::time_point started = Clock::now();
+    if (posix_spawn(&program, path.c_str(), nullptr, nullptr, argv, environ) != 0)
+        throw std::runtime_error("cannot start " + path);
+    try {
+        const Clock::time_point mapped = display.WaitForMappedWindow(program, started);
+        std::this_thread::sleep_for(IdleDelay);
+        const Sample sample{std::chrono::duration<double, std::milli>(mapped - started).count(),
+                            ResidentKiB(program)};
+        Stop(program);
+        return sample;
+    } catch (...) {
+        Stop(program);
+        throw;
+    }
+}
+
+template <class T> double Median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+struct Summary
+{
+    double startMilliseconds;
+    double residentMiB;
+};
+
+Summary Summarise(const std::vector<Sample> &samples)
+{
+    std::vector<double> times;
+    std::vector<double> resident;
+    for (const Sample &sample : samples) {
+        times.push_back(sample.startMilliseconds);
+        resident.push_back(sample.residentKiB / 1024.0);
+    }
+    return {Median(times), Median(resident)};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s RUNS OURS BASELINE\n", argv[0]);
+        return 2;
+    }
+    const int runs = std::atoi(argv[1]);
+    const std::string ours = argv[2];
+    const std::string baseline = argv[3];
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    try {
+        Display display;
+        // One run of each first, so that both start with warm caches.
+        RunOnce(display, ours);
+        RunOnce(display, baseline);
+        std::vector<Sample> oursSamples;
+        std::vector<Sample> baselineSamples;
+        for (int run = 0; run < runs; ++run) {
+            oursSamples.push_back(RunOnce(display, ours));
+            baselineSamples.push_back(RunOnce(display, baseline));
+        }
+        const Summary a = Summarise(oursSamples);
+        const Summary b = Summarise(baselineSamples);
+        std::printf("Start-up to window mapped and idle resident memory, medians of %d runs each\n",
+                    runs);
+        std::printf("%-10s %12s %12s\n", "", "start (ms)", "RSS (MiB)");
+        std::printf("%-10s %12.2f %12.2f\n", "squares", a.startMilliseconds, a.residentMiB);
+        std::printf("%-10s %12.2f %12.2f\n", "baseline", b.startMilliseconds, b.residentMiB);
+        std::printf("%-10s %12.3f %12.3f\n", "ratio", a.startMilliseconds / b.startMilliseconds,
+                    a.residentMiB / b.residentMiB);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+        return 1;
+    }
+    return 0;
+}
