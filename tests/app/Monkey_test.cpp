@@ -26,11 +26,7 @@
 
 namespace {
 
-#ifdef SQUARES_SANITIZED
-constexpr int EventsPerSeed = 1000; // every event takes several times longer under sanitizers
-#else
 constexpr int EventsPerSeed = 8000;
-#endif
 const std::vector<unsigned> FixedSeeds{1, 2, 3, 4};
 
 std::vector<unsigned> Seeds()
