@@ -573,8 +573,12 @@ TEST_F(StringGridTest, ScreenReadersReadTheEditedTextAndTheColumnNames)
     const auto headers = [&](int column) {
         QStringList names;
         for (QAccessibleInterface *cell :
-             table->cellAt(0, column)->tableCellInterface()->columnHeaderCells())
+             table->cellAt(0, column)->tableCellInterface()->columnHeaderCells()) {
+            // Header cells come new and unowned; registering them, as the screen-reader bridge
+            // does, hands them to Qt's cache.
+            QAccessible::registerAccessibleInterface(cell);
             names.append(cell->text(QAccessible::Name));
+        }
         return names;
     };
     EXPECT_EQ(headers(0), QStringList(HeaderX));
