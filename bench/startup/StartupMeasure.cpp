@@ -1,7 +1,8 @@
 // Measures how long a program takes from its start until its window "Form1" is mapped, and
 // how much memory it holds once idle, alternating two programs in one run so that both see
-// the same machine. Runs on the X display named by DISPLAY; prints medians and the ratio of
-// the first program to the second.
+// the same machine; the order within each pair is drawn at random, so that no periodic load
+// falls on one of them only. Runs on the X display named by DISPLAY; prints medians and the
+// ratio of the first program to the second.
 //
 // Usage: startup_measure RUNS OURS BASELINE
 
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <poll.h>
+#include <random>
 #include <signal.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -33,12 +35,8 @@ using Clock = std::chrono::steady_clock;
 const std::string WindowTitle = "Form1";
 constexpr auto IdleDelay = std::chrono::seconds(1);
 constexpr auto MapTimeout = std::chrono::seconds(30);
-
-struct Sample
-{
-    double startMilliseconds;
-    long residentKiB;
-};
+// The resident memory hardly varies from run to run; a few idle runs give its median.
+constexpr int MemoryRuns = 5;
 
 template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
@@ -136,48 +134,55 @@ void Stop(pid_t program)
     }
 }
 
-Sample RunOnce(Display &display, const std::string &path)
+struct Program
 {
-    char *argv[] = {const_cast<char *>(path.c_str()), nullptr};
-    pid_t program = 0;
+    std::string path;
+    std::vector<double> startMilliseconds;
+    std::vector<double> residentMiB;
+};
+
+// Starts the program and stops it once its window is mapped, or, with `idle`, a second later
+// when it has settled, to read its memory.
+void RunOnce(Display &display, Program &program, bool idle)
+{
+    char *argv[] = {const_cast<char *>(program.path.c_str()), nullptr};
+    pid_t pid = 0;
     const Clock::time_point started = Clock::now();
-    if (posix_spawn(&program, path.c_str(), nullptr, nullptr, argv, environ) != 0)
-        throw std::runtime_error("cannot start " + path);
+    if (posix_spawn(&pid, program.path.c_str(), nullptr, nullptr, argv, environ) != 0)
+        throw std::runtime_error("cannot start " + program.path);
     try {
-        const Clock::time_point mapped = display.WaitForMappedWindow(program, started);
-        std::this_thread::sleep_for(IdleDelay);
-        const Sample sample{std::chrono::duration<double, std::milli>(mapped - started).count(),
-                            ResidentKiB(program)};
-        Stop(program);
-        return sample;
+        const Clock::time_point mapped = display.WaitForMappedWindow(pid, started);
+        if (idle) {
+            std::this_thread::sleep_for(IdleDelay);
+            program.residentMiB.push_back(ResidentKiB(pid) / 1024.0);
+        } else {
+            program.startMilliseconds.push_back(
+                std::chrono::duration<double, std::milli>(mapped - started).count());
+        }
+        Stop(pid);
     } catch (...) {
-        Stop(program);
+        Stop(pid);
         throw;
     }
 }
 
-template <class T> double Median(std::vector<T> values)
+// Runs both programs `runs` times, in pairs whose order is drawn at random.
+void RunPairs(Display &display, Program &a, Program &b, int runs, bool idle)
+{
+    std::mt19937 random(std::random_device{}());
+    std::bernoulli_distribution aFirst;
+    for (int run = 0; run < runs; ++run) {
+        const bool order = aFirst(random);
+        RunOnce(display, order ? a : b, idle);
+        RunOnce(display, order ? b : a, idle);
+    }
+}
+
+double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-}
-
-struct Summary
-{
-    double startMilliseconds;
-    double residentMiB;
-};
-
-Summary Summarise(const std::vector<Sample> &samples)
-{
-    std::vector<double> times;
-    std::vector<double> resident;
-    for (const Sample &sample : samples) {
-        times.push_back(sample.startMilliseconds);
-        resident.push_back(sample.residentKiB / 1024.0);
-    }
-    return {Median(times), Median(resident)};
 }
 
 } // namespace
@@ -189,29 +194,30 @@ int main(int argc, char **argv)
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    const std::string ours = argv[2];
-    const std::string baseline = argv[3];
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     try {
         Display display;
+        Program ours{argv[2], {}, {}};
+        Program baseline{argv[3], {}, {}};
         // One run of each first, so that both start with warm caches.
-        RunOnce(display, ours);
-        RunOnce(display, baseline);
-        std::vector<Sample> oursSamples;
-        std::vector<Sample> baselineSamples;
-        for (int run = 0; run < runs; ++run) {
-            oursSamples.push_back(RunOnce(display, ours));
-            baselineSamples.push_back(RunOnce(display, baseline));
-        }
-        const Summary a = Summarise(oursSamples);
-        const Summary b = Summarise(baselineSamples);
-        std::printf("Start-up to window mapped and idle resident memory, medians of %d runs each\n",
-                    runs);
+        RunPairs(display, ours, baseline, 1, false);
+        ours.startMilliseconds.clear();
+        baseline.startMilliseconds.clear();
+        RunPairs(display, ours, baseline, runs, false);
+        RunPairs(display, ours, baseline, MemoryRuns, true);
+
+        const double oursStart = Median(ours.startMilliseconds);
+        const double baselineStart = Median(baseline.startMilliseconds);
+        const double oursResident = Median(ours.residentMiB);
+        const double baselineResident = Median(baseline.residentMiB);
+        std::printf("Start-up to window mapped (median of %d runs each) and resident memory once "
+                    "idle (median of %d runs each)\n",
+                    runs, MemoryRuns);
         std::printf("%-10s %12s %12s\n", "", "start (ms)", "RSS (MiB)");
-        std::printf("%-10s %12.2f %12.2f\n", "squares", a.startMilliseconds, a.residentMiB);
-        std::printf("%-10s %12.2f %12.2f\n", "baseline", b.startMilliseconds, b.residentMiB);
-        std::printf("%-10s %12.3f %12.3f\n", "ratio", a.startMilliseconds / b.startMilliseconds,
-                    a.residentMiB / b.residentMiB);
+        std::printf("%-10s %12.2f %12.2f\n", "squares", oursStart, oursResident);
+        std::printf("%-10s %12.2f %12.2f\n", "baseline", baselineStart, baselineResident);
+        std::printf("%-10s %12.3f %12.3f\n", "ratio", oursStart / baselineStart,
+                    oursResident / baselineResident);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;

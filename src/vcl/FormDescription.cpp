@@ -2,8 +2,6 @@
 
 #include "FormReader.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cctype>
 
@@ -45,11 +43,12 @@ public:
 private:
     FormObject ParseHeader(const QByteArray &content)
     {
-        static const QRegularExpression header(QStringLiteral("^(\\w+)\\s*:\\s*(\\w+)$"));
-        const auto match = header.match(QString::fromUtf8(content));
-        if (!match.hasMatch())
+        const qsizetype colon = content.indexOf(':');
+        const QByteArray name = content.left(colon).trimmed();
+        const QByteArray className = content.mid(colon + 1).trimmed();
+        if (colon < 0 || !IsIdentifier(name) || !IsIdentifier(className))
             Fail("expected \"Name: Class\", found '" + content + "'");
-        return FormObject{match.captured(1).toLatin1(), match.captured(2).toLatin1(), line_, {}};
+        return FormObject{name, className, line_, {}};
     }
 
     FormProperty ParseProperty(const QByteArray &content)

@@ -106,6 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenCase{"unknown class", Replaced("Button1: TButton", "Button1: TKnob"),
                    "probe.form:15: unknown control class 'TKnob' of Button1 (TKnob)"},
+        BrokenCase{"header without a colon", Replaced("Button1: TButton", "Button1 TButton"),
+                   "probe.form:15: expected \"Name: Class\", found 'Button1 TButton'"},
+        BrokenCase{"class that is no name", Replaced("Button1: TButton", "Button1: T-Button"),
+                   "probe.form:15: expected \"Name: Class\", found 'Button1: T-Button'"},
         BrokenCase{"control without a field", Replaced("Button1: TButton", "Button2: TButton"),
                    "probe.form:15: TProbeForm has no field Button2 (TButton)"},
         BrokenCase{"field of another class", Replaced("Button1: TButton", "Button1: TLabel"),
