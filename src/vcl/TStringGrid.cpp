@@ -229,7 +229,7 @@ bool TStringGrid::focusNextPrevChild(bool next)
     // editor. Like Tab, it leaves the grid: for the control before it.
     for (QWidget *w = previousInFocusChain(); w != this; w = w->previousInFocusChain()) {
         if (!isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
-            w->focusPolicy() & Qt::TabFocus) {
+            (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::BacktabFocusReason);
             return true;
         }

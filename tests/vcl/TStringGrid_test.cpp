@@ -524,6 +524,26 @@ TEST_F(StringGridTest, ShiftWithArrowsSelectsARectangleDrawnAroundTheCurrentCell
               palette.color(QPalette::Active, QPalette::Highlight));
 }
 
+TEST_F(StringGridTest, AMegabyteOfTextIsDrawnUpToTheEdgeOfItsCell)
+{
+    // Drawing cuts a long text short, but never so short that it ends inside the cell.
+    const QRect cell = grid_->visualRect(CellIndex(0, 2));
+    const auto inkAtTheRightEdge = [&] {
+        const QImage shot = grid_->viewport()->grab(cell).toImage();
+        const int x = shot.width() - 3; // left of the grid line
+        const QColor background = shot.pixelColor(x, 0);
+        for (int y = 1; y < shot.height() - 1; ++y) {
+            if (shot.pixelColor(x, y) != background)
+                return true;
+        }
+        return false;
+    };
+    grid_->SetCells(0, 2, "_");
+    ASSERT_FALSE(inkAtTheRightEdge());
+    grid_->SetCells(0, 2, QString(1 << 20, u'_'));
+    EXPECT_TRUE(inkAtTheRightEdge());
+}
+
 TEST_F(StringGridTest, HeaderRowShowsTheColumnNamesOnTheFixedColour)
 {
     const QAbstractItemModel *model = grid_->model();
