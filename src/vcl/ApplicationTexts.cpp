@@ -7,9 +7,23 @@ QString TitleFromExecutable(const QString &filePath)
     return name.left(1) + name.mid(1).toLower();
 }
 
+QString ShortenedForErrorBox(const QString &message)
+{
+    if (message.size() <= ErrorBoxMessageLimit)
+        return message;
+    qsizetype headEnd = (ErrorBoxMessageLimit - 1) / 2;
+    qsizetype tailStart = message.size() - (ErrorBoxMessageLimit - 1 - headEnd);
+    if (message[headEnd - 1].isHighSurrogate())
+        --headEnd;
+    if (message[tailStart].isLowSurrogate())
+        ++tailStart;
+    return message.first(headEnd) + u'…' + message.sliced(tailStart);
+}
+
 QString ErrorBoxText(const QString &message)
 {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
+    const QString shown = ShortenedForErrorBox(message);
+    if (!shown.isEmpty() && shown.back() > u'.')
+        return shown + u'.';
+    return shown;
 }

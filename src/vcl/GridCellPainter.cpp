@@ -6,6 +6,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 constexpr int LineWidth = 1;
 constexpr int TextOffset = 2;
@@ -40,6 +42,9 @@ void GridCellPainter::Paint(QPainter &painter, const QRect &cell, const QString 
         painter.fillRect(QRect(cell.left(), interior.bottom() + 1, cell.width(), LineWidth),
                          colors.line);
     painter.setPen(colors.text);
-    painter.drawText(interior.adjusted(TextOffset, TextOffset, 0, 0),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    const QRect textArea = interior.adjusted(TextOffset, TextOffset, 0, 0);
+    // Qt lays out all of a text to draw it, however little of it shows. Every character that
+    // shows is at least a pixel wide, so no more characters than the cell has pixels can fit.
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     text.left(std::max(textArea.width(), 0)));
 }

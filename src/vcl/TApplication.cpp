@@ -47,6 +47,8 @@ void TApplication::Run()
     if (!mainForm_)
         return;
     mainForm_->show();
+    // Asks for the focus too: without a window manager nobody else would give it.
+    mainForm_->activateWindow();
     exec();
 }
 

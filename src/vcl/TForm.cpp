@@ -24,7 +24,8 @@ int MulDiv(int number, int numerator, int denominator)
 TForm::TForm(QWidget *parent) : QScrollArea(parent), client_(new QWidget)
 {
     setWidget(client_);
-    setWidgetResizable(true); // fills the window, and scrolls once the window is smaller than the controls
+    setWidgetResizable(
+        true); // fills the window, and scrolls once the window is smaller than the controls
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus); // the window itself is no tab stop, only its controls
     client_->setAutoFillBackground(true);

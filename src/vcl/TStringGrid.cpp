@@ -98,7 +98,11 @@ void TStringGrid::SetRowCount(int count)
     const int rows = std::max(count, 1);
     const QModelIndex current = currentIndex();
     if (!current.isValid() || StringGridModel::GridRow(current) < rows) {
+        // Qt leaves the editing state when rows are removed, though the editor stays open; keys
+        // typed into the grid would then no longer reach it.
+        const State before = state();
         model_->SetRowCount(rows);
+        setState(before);
         return;
     }
     // The current cell moves up to the new last row. An editor open on it is closed first, and
@@ -186,6 +190,21 @@ void TStringGrid::mousePressEvent(QMouseEvent *event)
         edit(index);
 }
 
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Qt opens an editor on the cell pressed last, even when a key has moved the current cell
+    // away between the two presses; an editor off the current cell would never close and would
+    // take the grid's keys. Off the current cell, the second press is just a press.
+    if (indexAt(event->position().toPoint()) != currentIndex()) {
+        QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->scenePosition(),
+                          event->globalPosition(), event->button(), event->buttons(),
+                          event->modifiers(), event->pointingDevice());
+        mousePressEvent(&press);
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
 void TStringGrid::mouseMoveEvent(QMouseEvent *event)
 {
     // A drag would span a range from the pressed cell; the mouse picks single cells only.
@@ -199,6 +218,23 @@ void TStringGrid::focusInEvent(QFocusEvent *event)
     // Keys go on into an editor that stayed open while the focus was elsewhere.
     if (StringGridEditor *editor = CurrentEditor())
         editor->setFocus();
+}
+
+bool TStringGrid::focusNextPrevChild(bool next)
+{
+    StringGridEditor *editor = CurrentEditor();
+    if (next || !editor || !editor->hasFocus())
+        return QTableView::focusNextPrevChild(next);
+    // Shift+Tab in the editor would stop at the grid, which hands the focus straight back to the
+    // editor. Like Tab, it leaves the grid: for the control before it.
+    for (QWidget *w = previousInFocusChain(); w != this; w = w->previousInFocusChain()) {
+        if (!isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIndex &index,

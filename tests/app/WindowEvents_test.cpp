@@ -3,27 +3,19 @@
 #include "app/Unit1.h"
 
 #include "support/ErrorBoxCloser.h"
+#include "support/ShownMainWindow.h"
 #include "vcl/TApplication.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class RunningWindow : public testing::Test
+class RunningWindow : public ShownMainWindow
 {
 protected:
-    RunningWindow()
-    {
-        Form1 = &form;
-        form.Build();
-        form.show();
-        form.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-    ~RunningWindow() override { Form1 = nullptr; }
-
     TStringGrid *Grid() const { return form.GridOut; }
 
     // Makes (column, row) the current cell by clicking it.
@@ -33,10 +25,16 @@ protected:
         QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
+    // Types like a user: each key goes to whatever has the focus once the window is active
+    // again, since an error box in between takes the activation away for a moment.
     void TypeIntoCell(int column, int row, const QString &text)
     {
         ClickCell(column, row);
-        QTest::keyClicks(QApplication::focusWidget(), text);
+        for (const QChar c : text) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 
     void ClickArrow(bool up)
@@ -61,8 +59,6 @@ protected:
             texts << Grid()->Cells(column, row);
         return texts;
     }
-
-    TForm1 form;
 };
 
 TEST_F(RunningWindow, AnArrowChangesTheCountAndTheRowsAtOnce)
@@ -111,12 +107,13 @@ TEST_P(TypedCount, TakesEffectOnEnterOnly)
     EXPECT_EQ(Grid()->RowCount(), 4) << "nothing changes before Enter";
     QTest::keyClick(form.EditRow, Qt::Key_Return);
     EXPECT_EQ(Grid()->RowCount(), GetParam().rows);
-    EXPECT_EQ(form.EditRow->text(), QString::fromUtf8(GetParam().typed)) << "the text is left alone";
+    EXPECT_EQ(form.EditRow->text(), QString::fromUtf8(GetParam().typed))
+        << "the text is left alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(RunningWindow, TypedCount,
-                         testing::Values(CountCase{"50", 51}, CountCase{"500", 4}, CountCase{"abc", 4},
-                                         CountCase{"0", 4}));
+                         testing::Values(CountCase{"50", 51}, CountCase{"500", 4},
+                                         CountCase{"abc", 4}, CountCase{"0", 4}));
 
 TEST_F(RunningWindow, AnEmptiedCountGetsOneBackSelected)
 {
@@ -146,11 +143,13 @@ TEST_F(RunningWindow, ALoneMinusIsReportedAndTheTypingGoesOn)
     EXPECT_EQ(boxes.Shown()[0].text, QStringLiteral("'-' is not a valid integer value."));
     EXPECT_EQ(boxes.Shown()[0].title, Application->Title());
     EXPECT_EQ(boxes.Shown()[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(Column(1), QStringList({"Ошибка", "", ""})) << "rows from the bad one down keep theirs";
+    EXPECT_EQ(Column(1), QStringList({"Ошибка", "", ""}))
+        << "rows from the bad one down keep theirs";
 
     QWidget *editor = QApplication::focusWidget();
     ASSERT_NE(editor, nullptr);
     EXPECT_NE(editor, Grid()) << "the cell editor keeps the focus";
+    EXPECT_EQ(qobject_cast<QLineEdit *>(editor)->text(), QStringLiteral("-"));
     QTest::keyClicks(editor, QStringLiteral("7"));
     EXPECT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(Grid()->Cells(0, 2), QStringLiteral("-7"));
@@ -201,7 +200,9 @@ TEST_F(RunningWindow, ShrinkingWithAnOpenEditorStoresItsTextAndRecalculates)
 
 TEST_F(RunningWindow, RandomReplacesWhatWasTyped)
 {
+    ErrorBoxCloser boxes;
     TypeIntoCell(0, 1, QStringLiteral("abc"));
+    ASSERT_EQ(boxes.Shown().size(), 3u);
     QTest::mouseClick(form.ButtonRND, Qt::LeftButton);
     for (int row = 1; row < Grid()->RowCount(); ++row) {
         bool ok = false;
@@ -213,7 +214,8 @@ TEST_F(RunningWindow, RandomReplacesWhatWasTyped)
 
 TEST_F(RunningWindow, ExitEndsTheMessageLoop)
 {
-    QTimer::singleShot(0, form.ButtonExit, [this] { QTest::mouseClick(form.ButtonExit, Qt::LeftButton); });
+    QTimer::singleShot(0, form.ButtonExit,
+                       [this] { QTest::mouseClick(form.ButtonExit, Qt::LeftButton); });
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });

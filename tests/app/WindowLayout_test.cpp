@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 
+#include "support/ShownMainWindow.h"
 #include "vcl/FormReader.h"
 
 #include <QAccessible>
@@ -25,10 +26,10 @@ struct Place
 };
 
 const Place Designed[] = {
-    {"EditRow", QRect(344, 40, 129, 21)},    {"UpDown", QRect(473, 40, 15, 21)},
-    {"ButtonRND", QRect(344, 104, 145, 25)}, {"ButtonCalc", QRect(344, 144, 145, 25)},
+    {"EditRow", QRect(344, 40, 129, 21)},     {"UpDown", QRect(473, 40, 15, 21)},
+    {"ButtonRND", QRect(344, 104, 145, 25)},  {"ButtonCalc", QRect(344, 144, 145, 25)},
     {"ButtonExit", QRect(344, 200, 145, 25)}, {"Bevel1", QRect(344, 184, 137, 25)},
-    {"Bevel2", QRect(344, 88, 145, 41)},     {"GridOut", QRect(8, 8, 321, 233)},
+    {"Bevel2", QRect(344, 88, 145, 41)},      {"GridOut", QRect(8, 8, 321, 233)},
 };
 
 QWidget *Control(TForm1 &form, const char *name)
@@ -36,21 +37,7 @@ QWidget *Control(TForm1 &form, const char *name)
     return form.ClientArea()->findChild<QWidget *>(QString::fromLatin1(name));
 }
 
-class ShownWindow : public testing::Test
-{
-protected:
-    ShownWindow()
-    {
-        Form1 = &form;
-        form.Build();
-        form.show();
-        form.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-    ~ShownWindow() override { Form1 = nullptr; }
-
-    TForm1 form;
-};
+using ShownWindow = ShownMainWindow;
 
 class DesignedPlace : public ShownWindow, public testing::WithParamInterface<Place>
 {
@@ -70,7 +57,8 @@ TEST_F(ShownWindow, IsTheDesignedWindow)
     EXPECT_EQ(form.size(), QSize(514, 280));
     EXPECT_EQ(form.font().pixelSize(), 11);
     EXPECT_EQ(form.Label1->pos(), QPoint(344, 8));
-    EXPECT_GE(form.Label1->width(), QFontMetrics(form.Label1->font()).horizontalAdvance(form.Label1->text()))
+    EXPECT_GE(form.Label1->width(),
+              QFontMetrics(form.Label1->font()).horizontalAdvance(form.Label1->text()))
         << "the caption is never cut";
     EXPECT_FALSE(form.ButtonCalc->isVisible());
     EXPECT_TRUE(form.ButtonRND->isVisible());
@@ -112,7 +100,8 @@ TEST_F(ShownWindow, PaintsTheAquaHeaderWithItsTextsAndNoHiddenButton)
     // Where the hidden button would be, the window's face shows through.
     const QRect hidden = QRect(344, 144, 145, 25);
     const QColor face = shot.pixelColor(QPoint(340, 150));
-    for (const QPoint point : {hidden.topLeft(), hidden.center(), QPoint(hidden.left() + 20, hidden.center().y())})
+    for (const QPoint point :
+         {hidden.topLeft(), hidden.center(), QPoint(hidden.left() + 20, hidden.center().y())})
         EXPECT_EQ(shot.pixelColor(form.ClientArea()->mapTo(&form, point)), face);
 }
 

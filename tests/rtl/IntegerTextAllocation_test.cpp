@@ -25,16 +25,22 @@ void *operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
 TEST(StrToIntAllocation, ValidTextsAllocateNothing)
 {
     const std::string longText = std::string(1000, ' ') + "-" + std::string(1000, '0') + "42";
-    for (const std::string_view text :
-         {"5"sv, "-7"sv, "$10"sv, " 12"sv, "2147483647"sv, "-$80000000"sv, std::string_view(longText)}) {
+    for (const std::string_view text : {"5"sv, "-7"sv, "$10"sv, " 12"sv, "2147483647"sv,
+                                        "-$80000000"sv, std::string_view(longText)}) {
         const std::size_t before = Allocations;
         const volatile std::int32_t value = rtl::StrToInt(text);
         static_cast<void>(value);

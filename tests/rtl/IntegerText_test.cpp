@@ -125,7 +125,9 @@ const Conversion Conversions[] = {
     {"1,5", Invalid},
     {"1e3", Invalid},
     {"1\0"sv, Invalid},
-    {"\0" "1"sv, Invalid},
+    {"\0"
+     "1"sv,
+     Invalid},
     {"\xd9\xa1", Invalid}, // a digit of another script
 };
 

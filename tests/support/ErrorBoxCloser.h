@@ -4,6 +4,7 @@
 // and closes it with its OK button, as a user would.
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -15,6 +16,9 @@ struct ShownErrorBox
     QString text;
     QString title;
     QMessageBox::Icon icon;
+    QRect frame;
+    // Whether every line of the text fits the box: a line that the box cannot break is cut off.
+    bool textWhole;
 };
 
 class ErrorBoxCloser : public QObject
@@ -35,8 +39,18 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        shown_.push_back({box->text(), box->windowTitle(), box->icon()});
+        shown_.push_back(
+            {box->text(), box->windowTitle(), box->icon(), box->frameGeometry(), TextWhole(*box)});
         box->button(QMessageBox::Ok)->click();
+    }
+
+    static bool TextWhole(const QMessageBox &box)
+    {
+        const auto *label = box.findChild<const QLabel *>(QStringLiteral("qt_msgbox_label"));
+        const QRect room = label->contentsRect();
+        const QRect needed =
+            label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
     }
 
     QTimer timer_;

@@ -415,6 +415,26 @@ TEST_F(StringGridTest, EditorStaysOpenWhileTheFocusIsElsewhere)
     EXPECT_EQ(grid_->Cells(0, 1), "56");
 }
 
+TEST_F(StringGridTest, ShiftTabLeavesTheEditorForTheControlBefore)
+{
+    Type("5");
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), other_);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), "5");
+}
+
+TEST_F(StringGridTest, TheOpenEditorTakesTheKeysAgainAfterRowsWereRemoved)
+{
+    Type("5");
+    Press(Qt::Key_Tab);
+    grid_->SetRowCount(3); // as the count field's down arrow does while the editor is open
+    grid_->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), Editor());
+    Type("6");
+    EXPECT_EQ(grid_->Cells(0, 1), "56");
+}
+
 TEST_F(StringGridTest, ShrinkingMovesTheCurrentCellToTheLastRow)
 {
     grid_->SetRowCount(7);
@@ -448,6 +468,22 @@ TEST_F(StringGridTest, ClickMovesTheCurrentCellAndAClickOnItOpensTheEditor)
     Click(1, 2);
     ASSERT_NE(Editor(), nullptr);
     EXPECT_TRUE(handler_.raised.empty());
+}
+
+TEST_F(StringGridTest, ADoubleClickAfterTheKeyboardMovedOnOnlyMakesItsCellCurrent)
+{
+    // A second press soon after a click is a double click, even when a key came in between.
+    Click(0, 2);
+    Press(Qt::Key_Up);
+    QTest::mouseDClick(grid_->viewport(), Qt::LeftButton, {}, CellCentre(0, 2));
+    QTest::mouseRelease(grid_->viewport(), Qt::LeftButton, {}, CellCentre(0, 2));
+    EXPECT_EQ(grid_->currentIndex(), CellIndex(0, 2));
+    for (const QLineEdit *editor : grid_->viewport()->findChildren<QLineEdit *>())
+        EXPECT_FALSE(editor->isVisible()) << "an editor off the current cell";
+
+    Click(1, 3);
+    Type("5");
+    EXPECT_EQ(grid_->Cells(1, 3), "5") << "the keys reach an editor on the new current cell";
 }
 
 TEST_F(StringGridTest, MouseNeverSelectsARange)
@@ -486,6 +522,26 @@ TEST_F(StringGridTest, ShiftWithArrowsSelectsARectangleDrawnAroundTheCurrentCell
     EXPECT_EQ(shot.pixelColor(cornerOf(1, 2)), palette.color(QPalette::Active, QPalette::Base));
     EXPECT_EQ(shot.pixelColor(cornerOf(0, 1)),
               palette.color(QPalette::Active, QPalette::Highlight));
+}
+
+TEST_F(StringGridTest, AMegabyteOfTextIsDrawnUpToTheEdgeOfItsCell)
+{
+    // Drawing cuts a long text short, but never so short that it ends inside the cell.
+    const QRect cell = grid_->visualRect(CellIndex(0, 2));
+    const auto inkAtTheRightEdge = [&] {
+        const QImage shot = grid_->viewport()->grab(cell).toImage();
+        const int x = shot.width() - 3; // left of the grid line
+        const QColor background = shot.pixelColor(x, 0);
+        for (int y = 1; y < shot.height() - 1; ++y) {
+            if (shot.pixelColor(x, y) != background)
+                return true;
+        }
+        return false;
+    };
+    grid_->SetCells(0, 2, "_");
+    ASSERT_FALSE(inkAtTheRightEdge());
+    grid_->SetCells(0, 2, QString(1 << 20, u'_'));
+    EXPECT_TRUE(inkAtTheRightEdge());
 }
 
 TEST_F(StringGridTest, HeaderRowShowsTheColumnNamesOnTheFixedColour)
@@ -537,8 +593,12 @@ TEST_F(StringGridTest, ScreenReadersReadTheEditedTextAndTheColumnNames)
     const auto headers = [&](int column) {
         QStringList names;
         for (QAccessibleInterface *cell :
-             table->cellAt(0, column)->tableCellInterface()->columnHeaderCells())
+             table->cellAt(0, column)->tableCellInterface()->columnHeaderCells()) {
+            // Header cells come new and unowned; registering them, as the screen-reader bridge
+            // does, hands them to Qt's cache.
+            QAccessible::registerAccessibleInterface(cell);
             names.append(cell->text(QAccessible::Name));
+        }
         return names;
     };
     EXPECT_EQ(headers(0), QStringList(HeaderX));

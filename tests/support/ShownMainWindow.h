@@ -1,0 +1,26 @@
+#pragma once
+
+// A fixture with the program's window built, shown and active, and set as the main window
+// its handlers refer to.
+
+#include "app/Unit1.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+class ShownMainWindow : public testing::Test
+{
+protected:
+    ShownMainWindow()
+    {
+        Form1 = &form;
+        form.Build();
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    ~ShownMainWindow() override { Form1 = nullptr; }
+
+    TForm1 form;
+};
