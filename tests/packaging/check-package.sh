@@ -34,8 +34,8 @@ for file in usr/bin/squares usr/share/applications/$id.desktop \
     echo "$contents" | grep -qx "\./$file" || fail "the package lacks $file"
 done
 
-dpkg -x "$deb" "$scratch/root"
-program=$scratch/root/usr/bin/squares
+dpkg -x "$deb" "$scratch/unpacked"
+program=$scratch/unpacked/usr/bin/squares
 [ -x "$program" ] || fail "$program is not executable"
 
 # The program must show its window within about 10 s and keep running until stopped.
