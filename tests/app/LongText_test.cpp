@@ -4,6 +4,7 @@
 #include "app/Unit1.h"
 
 #include "support/ErrorBoxCloser.h"
+#include "support/ShownMainWindow.h"
 #include "vcl/ApplicationTexts.h"
 
 #include <QClipboard>
@@ -16,19 +17,9 @@ namespace {
 
 constexpr qsizetype Megabyte = 1 << 20;
 
-class LongText : public testing::Test
+class LongText : public ShownMainWindow
 {
 protected:
-    LongText()
-    {
-        Form1 = &form;
-        form.Build();
-        form.show();
-        form.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-    ~LongText() override { Form1 = nullptr; }
-
     // Opens the editor on the x cell of data row 1 and pastes `text` into it.
     QWidget *PasteIntoX(const QString &text)
     {
@@ -41,8 +32,6 @@ protected:
         QTest::keySequence(editor, QKeySequence::Paste);
         return editor;
     }
-
-    TForm1 form;
 };
 
 TEST_F(LongText, APastedMegabyteIsKeptWholeAndTheTypingGoesOn)

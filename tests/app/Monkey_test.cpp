@@ -9,6 +9,7 @@
 #include "app/Unit1.h"
 
 #include "support/ErrorBoxCloser.h"
+#include "support/ShownMainWindow.h"
 #include "vcl/ApplicationTexts.h"
 #include "vcl/SysUtils.h"
 
@@ -300,19 +301,9 @@ private:
     std::discrete_distribution<int> actions_{36, 34, 10, 2, 9, 5, 4};
 };
 
-class MonkeyTest : public testing::TestWithParam<unsigned>
+class MonkeyTest : public ShownMainWindow, public testing::WithParamInterface<unsigned>
 {
 protected:
-    MonkeyTest()
-    {
-        Form1 = &form;
-        form.Build();
-        form.show();
-        form.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-    ~MonkeyTest() override { Form1 = nullptr; }
-
     TStringGrid *Grid() const { return form.GridOut; }
 
     void ExpectConsistentWindow(const Event &event, bool recalculated, std::size_t boxesBefore)
@@ -374,7 +365,6 @@ protected:
         }
     }
 
-    TForm1 form;
     ErrorBoxCloser boxes;
 };
 
