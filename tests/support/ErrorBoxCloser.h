@@ -36,8 +36,9 @@ public:
 private:
     void CloseOpenBox()
     {
+        // Closed once it is up and active, as a user would close it.
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        if (!box || !box->isVisible() || !box->isActiveWindow())
             return;
         shown_.push_back(
             {box->text(), box->windowTitle(), box->icon(), box->frameGeometry(), TextWhole(*box)});

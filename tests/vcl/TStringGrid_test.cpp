@@ -73,8 +73,9 @@ public:
     explicit ErrorBoxCloser(std::function<void()> duringBox = {})
     {
         QObject::connect(&timer_, &QTimer::timeout, [this, duringBox] {
+            // Closed once it is up and active, as a user would close it.
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
+            if (!box || !box->isActiveWindow())
                 return;
             if (duringBox)
                 duringBox();
