@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
     ApplicationTexts, Title,
     testing::Values(TextCase{"/usr/bin/squares", "squares"}, TextCase{"/opt/SQUARES", "Squares"},
                     TextCase{"sq.x.y", "sq"}, TextCase{"/home/a.b/Sq.Bin", "Sq"},
-                    TextCase{"/tmp/ТАБЛИЦА", "Таблица"}, TextCase{"/tmp/.hidden", ""}));
+                    TextCase{"/opt/ТАБЛИЦА", "Таблица"}, TextCase{"/opt/.hidden", ""}));
 
 class ErrorText : public testing::TestWithParam<TextCase>
 {
