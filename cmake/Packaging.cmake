@@ -25,5 +25,6 @@ if(BUILD_TESTING AND DPKG_DEB)
     add_test(NAME packaging.deb
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/packaging/check-package.sh
                      ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR}/CPackConfig.cmake ${SQUARES_APP_ID})
-    set_tests_properties(packaging.deb PROPERTIES TIMEOUT 180)
+    # Two virtual X servers started at once by xvfb-run -a can race for the same display.
+    set_tests_properties(packaging.deb PROPERTIES TIMEOUT 180 RESOURCE_LOCK virtual_x_server)
 endif()
