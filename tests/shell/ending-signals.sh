@@ -12,7 +12,9 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-xvfb-run -a sh -c '
+# -noreset: by default the server resets when its last client leaves, and refuses the next
+# program that connects meanwhile.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh -c '
     program=$1 failures=0
 
     # Waits up to 10 s for a visible window named $1; prints its id.
