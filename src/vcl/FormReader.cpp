@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <limits>
 #include <map>
 
@@ -142,7 +143,17 @@ private:
                          .arg(QString::fromLatin1(property.name), Name(object), error));
             return;
         }
-        if (!metaProperty.write(&target, Convert(metaProperty, object, property)))
+        const QVariant value = Convert(metaProperty, object, property);
+        bool written = false;
+        try {
+            written = metaProperty.write(&target, value);
+        } catch (const std::exception &refusal) {
+            // A control that refuses a value says why; the description's line goes with it.
+            Fail(property.line, QStringLiteral("%1 of %2: %3")
+                                    .arg(QString::fromLatin1(property.name), Name(object),
+                                         QString::fromUtf8(refusal.what())));
+        }
+        if (!written)
             Fail(property.line, QStringLiteral("%1 of %2 does not take this value")
                                     .arg(QString::fromLatin1(property.name), Name(object)));
     }

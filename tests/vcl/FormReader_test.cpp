@@ -5,6 +5,7 @@
 #include "vcl/TButton.h"
 #include "vcl/TForm.h"
 #include "vcl/TLabel.h"
+#include "vcl/TStringGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -151,5 +152,29 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+class TGridForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TStringGrid *Grid1 MEMBER Grid1)
+
+public:
+    TStringGrid *Grid1 = nullptr;
+};
+
+TEST(FormReader, AValueAControlRefusesIsReportedWithItsLine)
+{
+    TGridForm form;
+    try {
+        ReadForm(form, QStringLiteral("grid.form"),
+                 "Form1: TGridForm\n\nGrid1: TStringGrid\n    FixedCols = 1\n", 96);
+        FAIL() << "FixedCols = 1 was taken";
+    } catch (const EFormError &error) {
+        EXPECT_EQ(
+            QString::fromUtf8(error.what()),
+            QStringLiteral("grid.form:4: FixedCols of Grid1 (TStringGrid): TStringGrid has no "
+                           "fixed columns: FixedCols must be 0, not 1"));
+    }
+}
 
 #include "FormReader_test.moc"
