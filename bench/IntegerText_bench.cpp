@@ -1,7 +1,7 @@
 // Integer text conversions: StrToInt runs for every row on every keystroke in the table.
 
-#include "rtl/Exception.h"
-#include "rtl/IntegerText.h"
+#include "core/Exception.h"
+#include "core/IntegerText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +23,7 @@ void StrToIntValid(benchmark::State &state)
     const std::string_view text = ValidTexts[state.range(0)];
     state.SetLabel(std::string(text));
     for (auto _ : state)
-        benchmark::DoNotOptimize(rtl::StrToInt(text));
+        benchmark::DoNotOptimize(core::StrToInt(text));
 }
 BENCHMARK(StrToIntValid)->DenseRange(0, std::size(ValidTexts) - 1);
 
@@ -32,8 +32,8 @@ void StrToIntInvalid(benchmark::State &state, std::string text)
 {
     for (auto _ : state) {
         try {
-            benchmark::DoNotOptimize(rtl::StrToInt(text));
-        } catch (const rtl::EConvertError &e) {
+            benchmark::DoNotOptimize(core::StrToInt(text));
+        } catch (const core::EConvertError &e) {
             benchmark::DoNotOptimize(e.what());
         }
     }
@@ -44,7 +44,7 @@ void IntToStr(benchmark::State &state)
     const std::int64_t value = Values[state.range(0)];
     state.SetLabel(std::to_string(value));
     for (auto _ : state)
-        benchmark::DoNotOptimize(rtl::IntToStr(value));
+        benchmark::DoNotOptimize(core::IntToStr(value));
 }
 BENCHMARK(IntToStr)->DenseRange(0, std::size(Values) - 1);
 
@@ -64,7 +64,7 @@ void StrToIntValidMegabyte(benchmark::State &state)
 {
     const std::string text = std::string(Megabyte - 1, '0') + "7";
     for (auto _ : state)
-        benchmark::DoNotOptimize(rtl::StrToInt(text));
+        benchmark::DoNotOptimize(core::StrToInt(text));
 }
 BENCHMARK(StrToIntValidMegabyte);
 

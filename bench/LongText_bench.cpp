@@ -6,9 +6,9 @@
 
 #include "app/Unit1.h"
 
-#include "rtl/Exception.h"
-#include "vcl/SysUtils.h"
-#include "vcl/TApplication.h"
+#include "core/Exception.h"
+#include "gui/base/Numbers.h"
+#include "gui/application/TApplication.h"
 
 #include <QClipboard>
 #include <QMessageBox>
@@ -62,7 +62,7 @@ public:
     WindowWithALongX(qsizetype length, char16_t digit)
     {
         Form1 = &form_;
-        form_.Build();
+        BuildForm(form_);
         form_.show();
         form_.activateWindow();
         if (!QTest::qWaitForWindowActive(&form_))
@@ -150,7 +150,7 @@ BENCHMARK(ConversionOfALongX)->RangeMultiplier(32)->Range(Kilobyte, Megabyte);
 void ErrorBoxForALongText(benchmark::State &state)
 {
     BoxAcceptor boxes;
-    const rtl::EConvertError error("'" +
+    const core::EConvertError error("'" +
                                    std::string(static_cast<std::size_t>(state.range(0)), '1') +
                                    "' is not a valid integer value");
     for (auto _ : state)

@@ -1,7 +1,7 @@
 // What a recalculation costs the grid: it writes the y cells of all hundred data rows on every
 // keystroke, while the editor is open on an x cell, and the user then waits for the repaint.
 
-#include "vcl/TStringGrid.h"
+#include "gui/grid/TStringGrid.h"
 
 #include <QApplication>
 

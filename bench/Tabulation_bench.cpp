@@ -4,9 +4,10 @@
 // cell editor of a plain QTableWidget, which stores nothing and recalculates nothing.
 
 #include "app/Unit1.h"
+#include "gui/forms/FormBuilder.h"
 
 #include "support/BenchMain.h"
-#include "vcl/SysUtils.h"
+#include "gui/base/Numbers.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -25,7 +26,7 @@ class FilledForm
 public:
     FilledForm()
     {
-        form_.Build();
+        BuildForm(form_);
         form_.UpDown->SetPosition(Rows);
         form_.UpDownClick(nullptr, btNext);
         form_.ButtonRNDClick(nullptr);
@@ -103,7 +104,7 @@ void CheckSquare(benchmark::State &state, TForm1 &form, int x)
 void Recalculation(benchmark::State &state)
 {
     TForm1 form;
-    form.Build();
+    BuildForm(form);
     form.UpDown->SetPosition(Rows);
     form.UpDownClick(nullptr, btNext);
     form.ButtonRNDClick(nullptr);

@@ -3,6 +3,7 @@
 // widgets; once only built, once also shown and painted for the first time.
 
 #include "app/Unit1.h"
+#include "gui/forms/FormBuilder.h"
 #include "baseline/BaselineWindow.h"
 #include "support/BenchMain.h"
 
@@ -16,7 +17,7 @@ void WindowBuild(benchmark::State &state)
 {
     for (auto _ : state) {
         TForm1 form;
-        form.Build();
+        BuildForm(form);
         benchmark::DoNotOptimize(form.GridOut);
     }
 }
@@ -35,7 +36,7 @@ void WindowBuildAndShow(benchmark::State &state)
 {
     for (auto _ : state) {
         TForm1 form;
-        form.Build();
+        BuildForm(form);
         form.show();
         QCoreApplication::processEvents();
     }

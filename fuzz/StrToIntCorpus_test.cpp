@@ -1,4 +1,4 @@
-// Replays the committed fuzz corpus through rtl::StrToInt and the model, so that every test run
+// Replays the committed fuzz corpus through core::StrToInt and the model, so that every test run
 // checks both readings, and pins the model itself to a few values known by heart.
 
 #include "StrToIntModel.h"
@@ -19,14 +19,14 @@ std::string ReadFile(const std::filesystem::path &path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(StrToIntCorpus, RtlAgreesWithTheModelOnEveryInput)
+TEST(StrToIntCorpus, CoreAgreesWithTheModelOnEveryInput)
 {
     int inputs = 0;
     for (const auto &entry : std::filesystem::directory_iterator(SQUARES_FUZZ_CORPUS)) {
         if (!entry.is_regular_file())
             continue;
         ++inputs;
-        EXPECT_EQ(model::CompareWithRtl(ReadFile(entry.path())), "") << entry.path().filename();
+        EXPECT_EQ(model::CompareWithCore(ReadFile(entry.path())), "") << entry.path().filename();
     }
     EXPECT_GT(inputs, 20) << "the corpus in " << SQUARES_FUZZ_CORPUS << " looks empty";
 }

@@ -1,7 +1,7 @@
 #include "StrToIntModel.h"
 
-#include "rtl/Exception.h"
-#include "rtl/IntegerText.h"
+#include "core/Exception.h"
+#include "core/IntegerText.h"
 
 #include <algorithm>
 
@@ -105,24 +105,24 @@ std::string NotAnIntegerMessage(std::string_view text)
     return "'" + std::string(text) + "' is not a valid integer value";
 }
 
-std::string CompareWithRtl(std::string_view text)
+std::string CompareWithCore(std::string_view text)
 {
     const std::optional<std::int32_t> expected = StrToInt(text);
     try {
-        const std::int32_t actual = rtl::StrToInt(text);
+        const std::int32_t actual = core::StrToInt(text);
         if (!expected)
-            return "rtl accepted it as " + std::to_string(actual) + ", the model rejects it";
+            return "core accepted it as " + std::to_string(actual) + ", the model rejects it";
         if (actual != *expected)
-            return "rtl read " + std::to_string(actual) + ", the model " +
+            return "core read " + std::to_string(actual) + ", the model " +
                    std::to_string(*expected);
-    } catch (const rtl::EConvertError &e) {
+    } catch (const core::EConvertError &e) {
         if (expected)
-            return "rtl rejected it, the model reads " + std::to_string(*expected);
+            return "core rejected it, the model reads " + std::to_string(*expected);
         if (e.Message() != NotAnIntegerMessage(text))
-            return "rtl's message differs: " + e.Message();
+            return "core's message differs: " + e.Message();
     }
-    // Whatever rtl reads, it must also write back and read again unchanged.
-    if (expected && rtl::StrToInt(rtl::IntToStr(*expected)) != *expected)
+    // Whatever core reads, it must also write back and read again unchanged.
+    if (expected && core::StrToInt(core::IntToStr(*expected)) != *expected)
         return "the value does not survive IntToStr and StrToInt";
     return {};
 }

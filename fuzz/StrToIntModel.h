@@ -1,7 +1,7 @@
 #pragma once
 
 // A second reading of integer texts, written to be obviously right rather than fast, and the
-// comparison of rtl::StrToInt against it that the fuzz target and the corpus replay share.
+// comparison of core::StrToInt against it that the fuzz target and the corpus replay share.
 
 #include <cstdint>
 #include <optional>
@@ -16,8 +16,8 @@ std::optional<std::int32_t> StrToInt(std::string_view text);
 // The message the conversion error must carry for the text.
 std::string NotAnIntegerMessage(std::string_view text);
 
-// Runs rtl::StrToInt and the model on the text; empty when they agree (same acceptance, same
+// Runs core::StrToInt and the model on the text; empty when they agree (same acceptance, same
 // value, same message), otherwise a description of the difference.
-std::string CompareWithRtl(std::string_view text);
+std::string CompareWithCore(std::string_view text);
 
 } // namespace model

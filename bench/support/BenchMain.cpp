@@ -1,6 +1,6 @@
 #include "BenchMain.h"
 
-#include "vcl/TApplication.h"
+#include "gui/application/TApplication.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include "vcl/SysUtils.h"
+#include "gui/base/Numbers.h"
 
 TForm1 *Form1 = nullptr;
 

@@ -7,13 +7,13 @@
 // built; the handlers below only work through the grid's cells and row count and the
 // count field's position.
 
-#include "vcl/TBevel.h"
-#include "vcl/TButton.h"
-#include "vcl/TEdit.h"
-#include "vcl/TForm.h"
-#include "vcl/TLabel.h"
-#include "vcl/TStringGrid.h"
-#include "vcl/TUpDown.h"
+#include "gui/controls/TBevel.h"
+#include "gui/controls/TButton.h"
+#include "gui/controls/TEdit.h"
+#include "gui/forms/TForm.h"
+#include "gui/controls/TLabel.h"
+#include "gui/grid/TStringGrid.h"
+#include "gui/controls/TUpDown.h"
 
 class TForm1 : public TForm
 {

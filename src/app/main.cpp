@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include "vcl/TApplication.h"
+#include "gui/application/TApplication.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 
 #include "app/Unit1.h"
 
-#include "vcl/TApplication.h"
+#include "gui/application/TApplication.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -35,7 +35,7 @@ protected:
     EndingSignal()
     {
         Form1 = &form;
-        form.Build();
+        BuildForm(form);
         form.show();
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));

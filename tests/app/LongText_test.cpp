@@ -5,7 +5,7 @@
 
 #include "support/ErrorBoxCloser.h"
 #include "support/ShownMainWindow.h"
-#include "vcl/ApplicationTexts.h"
+#include "gui/application/ApplicationTexts.h"
 
 #include <QClipboard>
 #include <QScreen>

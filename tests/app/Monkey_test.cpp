@@ -10,8 +10,8 @@
 
 #include "support/ErrorBoxCloser.h"
 #include "support/ShownMainWindow.h"
-#include "vcl/ApplicationTexts.h"
-#include "vcl/SysUtils.h"
+#include "gui/application/ApplicationTexts.h"
+#include "gui/base/Numbers.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

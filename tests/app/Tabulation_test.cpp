@@ -2,8 +2,9 @@
 // from its description but never shown.
 
 #include "app/Unit1.h"
+#include "gui/forms/FormBuilder.h"
 
-#include "vcl/SysUtils.h"
+#include "gui/base/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 class Tabulation : public testing::Test
 {
 protected:
-    Tabulation() { form.Build(); }
+    Tabulation() { BuildForm(form); }
 
     void SetCount(short count)
     {

@@ -4,7 +4,7 @@
 
 #include "support/ErrorBoxCloser.h"
 #include "support/ShownMainWindow.h"
-#include "vcl/TApplication.h"
+#include "gui/application/TApplication.h"
 
 #include <QLineEdit>
 #include <QTest>

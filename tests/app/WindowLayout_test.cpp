@@ -4,7 +4,7 @@
 #include "app/Unit1.h"
 
 #include "support/ShownMainWindow.h"
-#include "vcl/FormReader.h"
+#include "gui/forms/FormBuilder.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -129,7 +129,7 @@ TEST(WindowLayout, ScalesWithTheFontOnADenserScreen)
     TForm1 form;
     QFile description(QStringLiteral(":/Unit1.form"));
     ASSERT_TRUE(description.open(QIODevice::ReadOnly));
-    ReadForm(form, QStringLiteral("Unit1.form"), description.readAll(), ScreenPixelsPerInch);
+    BuildFormFrom(form, QStringLiteral("Unit1.form"), description.readAll(), ScreenPixelsPerInch);
 
     EXPECT_EQ(form.font().pixelSize(), 17) << "11 px at 96 per inch";
     const int textHeight = QFontMetrics(form.font()).height();

@@ -1,7 +1,7 @@
 // Brings up the application on Qt's offscreen platform unless a platform was chosen, so
 // that widget tests run headless and test discovery finds them without a display.
 
-#include "vcl/TApplication.h"
+#include "gui/application/TApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 // its handlers refer to.
 
 #include "app/Unit1.h"
+#include "gui/forms/FormBuilder.h"
 
 #include <QTest>
 
@@ -15,7 +16,7 @@ protected:
     ShownMainWindow()
     {
         Form1 = &form;
-        form.Build();
+        BuildForm(form);
         form.show();
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));

@@ -1,0 +1,86 @@
+#include "TApplication.h"
+
+#include "ApplicationTexts.h"
+#include "TerminationSignals.h"
+#include "gui/base/Events.h"
+#include "gui/forms/TForm.h"
+
+#include <QIcon>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+
+TApplication *Application = nullptr;
+
+namespace {
+// The icon is a PNG, read as one: left to guess, Qt would consult the MIME database and load
+// every image format plugin to ask whether it reads the file.
+QImage ReadIcon(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+void ShowEventError(const std::exception &error)
+{
+    Application->ShowException(error);
+}
+} // namespace
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    Application = this;
+    SetEventErrorHandler(&ShowEventError);
+}
+
+TApplication::~TApplication()
+{
+    delete mainForm_;
+    SetEventErrorHandler(nullptr);
+    Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    title_ = TitleFromExecutable(applicationFilePath());
+    setApplicationName(title_);
+    setWindowIcon(QIcon(QPixmap::fromImage(ReadIcon(QStringLiteral(":/MAINICON")))));
+    new TerminationSignals(this);
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    mainForm_->show();
+    // Asks for the focus too: without a window manager nobody else would give it.
+    mainForm_->activateWindow();
+    exec();
+}
+
+// The box runs its own event loop while the handler that raised the error is still on the stack,
+// as the error box of the original program did: the handler's work stops where it failed, and
+// the user sees why before anything else happens. The window stays alive under that nested loop,
+// so the controls must survive it: an editor whose key handler is still running must not be
+// committed again or deleted, an arrow held when the box opened must stop repeating, the focus
+// must come back. The places that see to it refer to this comment ("the error box's nested
+// loop") and name the Qt behaviour they work around.
+void TApplication::ShowException(const std::exception &error)
+{
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    const QPointer<QWidget> focus = focusWidget();
+
+    QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(QString::fromUtf8(error.what())),
+                    QMessageBox::Ok, activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+
+    // Without a window manager nobody hands the focus back, so the box does it itself.
+    if (focus) {
+        focus->activateWindow();
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}

@@ -1,0 +1,34 @@
+#include "Numbers.h"
+
+#include "core/IntegerText.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+// Every valid text that is not padded with blanks or zeros fits, sign and prefix included.
+constexpr qsizetype ShortText = 16;
+} // namespace
+
+QString IntToStr(qint64 value)
+{
+    return QString::number(value);
+}
+
+int StrToInt(const QString &text)
+{
+    // A short ASCII text is narrowed on the stack; any other goes through UTF-8, so that an
+    // error names it as written.
+    if (text.size() <= ShortText) {
+        std::array<char, ShortText> narrow;
+        char16_t all = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            all |= c;
+            narrow[i] = static_cast<char>(c);
+        }
+        if (all < 0x80)
+            return core::StrToInt(std::string_view(narrow.data(), text.size()));
+    }
+    return core::StrToInt(text.toStdString());
+}

@@ -1,0 +1,136 @@
+#include "TForm.h"
+
+#include "gui/base/Colors.h"
+
+#include <QFontMetrics>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+int MulDiv(int number, int numerator, int denominator)
+{
+    return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));
+}
+} // namespace
+
+TForm::TForm(QWidget *parent) : QScrollArea(parent), client_(new QWidget)
+{
+    setWidget(client_);
+    // Fills the window, and scrolls once the window is smaller than the controls.
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus); // the window itself is no tab stop, only its controls
+    client_->setAutoFillBackground(true);
+}
+
+void TForm::Close()
+{
+    close();
+}
+
+QString TForm::Caption() const
+{
+    return windowTitle();
+}
+
+void TForm::SetCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+}
+
+TColor TForm::Color() const
+{
+    return color_;
+}
+
+void TForm::SetColor(TColor color)
+{
+    color_ = color;
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, ColorToQColor(color));
+    client_->setPalette(palette);
+}
+
+QString TForm::FontName() const
+{
+    return fontName_;
+}
+
+void TForm::SetFontName(const QString &name)
+{
+    fontName_ = name;
+    ApplyFont();
+}
+
+int TForm::FontHeight() const
+{
+    return fontHeight_;
+}
+
+void TForm::SetFontHeight(int height)
+{
+    fontHeight_ = height;
+    ApplyFont();
+}
+
+TColor TForm::FontColor() const
+{
+    return fontColor_;
+}
+
+void TForm::SetFontColor(TColor color)
+{
+    fontColor_ = color;
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::WindowText, ColorToQColor(color));
+    client_->setPalette(palette);
+}
+
+int TForm::PixelsPerInch() const
+{
+    return pixelsPerInch_;
+}
+
+void TForm::SetPixelsPerInch(int ppi)
+{
+    pixelsPerInch_ = ppi;
+}
+
+int TForm::TextHeight() const
+{
+    return textHeight_;
+}
+
+void TForm::SetTextHeight(int height)
+{
+    textHeight_ = height;
+}
+
+void TForm::FitDesignTo(int screenPixelsPerInch)
+{
+    QFont scaled = font();
+    scaled.setPixelSize(
+        qMax(1, MulDiv(std::abs(fontHeight_), screenPixelsPerInch, pixelsPerInch_)));
+    setFont(scaled);
+    const int measured = QFontMetrics(scaled).height();
+    scaleNumerator_ = measured != textHeight_ ? measured : 1;
+    scaleDenominator_ = measured != textHeight_ ? textHeight_ : 1;
+}
+
+QRect TForm::Scaled(const QRect &design) const
+{
+    const auto scale = [this](int value) {
+        return MulDiv(value, scaleNumerator_, scaleDenominator_);
+    };
+    return QRect(scale(design.left()), scale(design.top()), scale(design.width()),
+                 scale(design.height()));
+}
+
+void TForm::ApplyFont()
+{
+    QFont font(fontName_);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::abs(fontHeight_));
+    setFont(font);
+}

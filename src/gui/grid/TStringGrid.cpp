@@ -1,0 +1,286 @@
+// How an edit travels: the editor reports each change of its text (StringGridEditor ->
+// StringGridDelegate::TextEdited -> EditorTextEdited), which stores it and raises OnSetEditText.
+// Every way of closing the editor (Enter, the current cell moving, the row count cutting it off)
+// goes through FinishEditing, which stores the text; the close is then reported the same way.
+// The editor is never closed by losing the focus, so an error box opened by the handler leaves
+// it alone.
+
+#include "TStringGrid.h"
+
+#include "gui/base/Colors.h"
+#include "GridCellPainter.h"
+#include "StringGridDelegate.h"
+#include "StringGridEditor.h"
+#include "StringGridHeader.h"
+#include "StringGridModel.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+constexpr int DefaultColCount = 5;
+constexpr int DefaultRowCount = 5;
+constexpr int DefaultColWidth = 64;
+constexpr int DefaultRowHeight = 24;
+constexpr TGridOptions DefaultOptions =
+    goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
+constexpr QAbstractItemView::EditTriggers EditingTriggers = QAbstractItemView::DoubleClicked |
+                                                            QAbstractItemView::EditKeyPressed |
+                                                            QAbstractItemView::AnyKeyPressed;
+
+// Backspace and every character from the space up open the editor; the key then goes on to it.
+bool TypesIntoCell(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    return !text.isEmpty() &&
+           (text.front() == u'\b' || text.front().category() != QChar::Other_Control);
+}
+} // namespace
+
+TStringGrid::TStringGrid(QWidget *parent)
+    : QTableView(parent), model_(new StringGridModel(DefaultColCount, DefaultRowCount, this)),
+      header_(new StringGridHeader(this)), delegate_(new StringGridDelegate(this))
+{
+    setHorizontalHeader(header_);
+    setModel(model_);
+    setItemDelegate(delegate_);
+    header_->setDefaultSectionSize(DefaultColWidth);
+    header_->setFixedHeight(DefaultRowHeight);
+    verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
+    verticalHeader()->hide();
+    setShowGrid(false); // the cells draw the lines that the options ask for
+    setTabKeyNavigation(false);
+    // The view scrolls when the scroll-bar thumb is released, not while it is dragged.
+    verticalScrollBar()->setTracking(false);
+    horizontalScrollBar()->setTracking(false);
+    connect(delegate_, &StringGridDelegate::TextEdited, this, &TStringGrid::EditorTextEdited);
+    SetFixedColor(fixedColor_);
+    SetOptions(DefaultOptions);
+}
+
+TStringGrid::~TStringGrid() = default;
+
+QString TStringGrid::Cells(int column, int row) const
+{
+    return model_->Cell(column, row);
+}
+
+void TStringGrid::SetCells(int column, int row, const QString &text)
+{
+    model_->SetCell(column, row, text);
+}
+
+int TStringGrid::ColCount() const
+{
+    return model_->ColCount();
+}
+
+void TStringGrid::SetColCount(int count)
+{
+    model_->SetColCount(std::max(count, 1));
+}
+
+int TStringGrid::RowCount() const
+{
+    return model_->RowCount();
+}
+
+void TStringGrid::SetRowCount(int count)
+{
+    const int rows = std::max(count, 1);
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || StringGridModel::GridRow(current) < rows) {
+        // Qt leaves the editing state when rows are removed, though the editor stays open; keys
+        // typed into the grid would then no longer reach it.
+        const State before = state();
+        model_->SetRowCount(rows);
+        setState(before);
+        return;
+    }
+    // The current cell moves up to the new last row. An editor open on it is closed first, and
+    // its edit reported once the rows are gone, so that the handler works on the new row count.
+    const int column = current.column();
+    std::optional<CellEdit> edit;
+    if (StringGridEditor *editor = CurrentEditor())
+        edit = FinishEditing(editor, QAbstractItemDelegate::NoHint);
+    model_->SetRowCount(rows);
+    if (rows > 1)
+        setCurrentIndex(model_->CellIndex(column, rows - 1));
+    if (edit)
+        Report(*edit);
+}
+
+int TStringGrid::FixedCols() const
+{
+    return 0;
+}
+
+void TStringGrid::SetFixedCols(int count)
+{
+    // Only the header row is fixed; a fixed column is not drawn.
+    if (count != 0)
+        throw std::invalid_argument("TStringGrid has no fixed columns: FixedCols must be 0, not " +
+                                    std::to_string(count));
+}
+
+TColor TStringGrid::FixedColor() const
+{
+    return fixedColor_;
+}
+
+void TStringGrid::SetFixedColor(TColor color)
+{
+    fixedColor_ = color;
+    header_->SetColor(ColorToQColor(color));
+}
+
+TGridOptions TStringGrid::Options() const
+{
+    return options_;
+}
+
+void TStringGrid::SetOptions(TGridOptions options)
+{
+    options_ = options;
+    header_->SetCellPainter(
+        GridCellPainter(options.testFlag(goFixedVertLine), options.testFlag(goFixedHorzLine)));
+    delegate_->SetCellPainter(
+        GridCellPainter(options.testFlag(goVertLine), options.testFlag(goHorzLine)));
+    viewport()->update();
+    setSelectionMode(options.testFlag(goRangeSelect) ? ContiguousSelection : SingleSelection);
+    setEditTriggers(EditingAllowed() ? EditingTriggers : NoEditTriggers);
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (EditingAllowed()) {
+        switch (event->key()) {
+        case Qt::Key_F2:
+            // F2 puts the caret after the text instead of selecting it.
+            if (edit(currentIndex(), EditKeyPressed, event))
+                CurrentEditor()->end(false);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            edit(currentIndex(), EditKeyPressed, event);
+            return;
+        default:
+            if (TypesIntoCell(event) && edit(currentIndex(), AnyKeyPressed, event))
+                return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool onCurrentCell =
+        event->button() == Qt::LeftButton && index.isValid() && index == currentIndex();
+    QTableView::mousePressEvent(event);
+    if (onCurrentCell && EditingAllowed())
+        edit(index);
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Qt opens an editor on the cell pressed last, even when a key has moved the current cell
+    // away between the two presses; an editor off the current cell would never close and would
+    // take the grid's keys. Off the current cell, the second press is just a press.
+    if (indexAt(event->position().toPoint()) != currentIndex()) {
+        QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->scenePosition(),
+                          event->globalPosition(), event->button(), event->buttons(),
+                          event->modifiers(), event->pointingDevice());
+        mousePressEvent(&press);
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    // A drag would span a range from the pressed cell; the mouse picks single cells only.
+    if (event->buttons() == Qt::NoButton)
+        QTableView::mouseMoveEvent(event);
+}
+
+void TStringGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    // Keys go on into an editor that stayed open while the focus was elsewhere.
+    if (StringGridEditor *editor = CurrentEditor())
+        editor->setFocus();
+}
+
+bool TStringGrid::focusNextPrevChild(bool next)
+{
+    StringGridEditor *editor = CurrentEditor();
+    if (next || !editor || !editor->hasFocus())
+        return QTableView::focusNextPrevChild(next);
+    // Shift+Tab in the editor would stop at the grid, which hands the focus straight back to the
+    // editor. Like Tab, it leaves the grid: for the control before it.
+    for (QWidget *w = previousInFocusChain(); w != this; w = w->previousInFocusChain()) {
+        if (!isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIndex &index,
+                                                                  const QEvent *event) const
+{
+    // Ranges are spanned with Shift and the keyboard only; a click selects just its cell.
+    if (event && event->isPointerEvent())
+        return QItemSelectionModel::ClearAndSelect;
+    return QTableView::selectionCommand(index, event);
+}
+
+void TStringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    Report(FinishEditing(static_cast<StringGridEditor *>(editor), hint));
+}
+
+StringGridEditor *TStringGrid::CurrentEditor() const
+{
+    if (state() != EditingState)
+        return nullptr;
+    return qobject_cast<StringGridEditor *>(indexWidget(currentIndex()));
+}
+
+void TStringGrid::EditorTextEdited(const QModelIndex &cell, const QString &text)
+{
+    const CellEdit edit{cell.column(), StringGridModel::GridRow(cell), text};
+    Store(edit);
+    Report(edit);
+}
+
+TStringGrid::CellEdit TStringGrid::FinishEditing(StringGridEditor *editor,
+                                                 QAbstractItemDelegate::EndEditHint hint)
+{
+    const CellEdit edit{editor->Cell().column(), StringGridModel::GridRow(editor->Cell()),
+                        editor->text()};
+    Store(edit);
+    QTableView::closeEditor(editor, hint);
+    return edit;
+}
+
+void TStringGrid::Store(const CellEdit &edit)
+{
+    model_->SetCell(edit.column, edit.row, edit.text);
+}
+
+void TStringGrid::Report(const CellEdit &edit)
+{
+    OnSetEditText(this, edit.column, edit.row, edit.text);
+}

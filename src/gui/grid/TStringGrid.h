@@ -1,0 +1,83 @@
+#pragma once
+
+#include "gui/base/Events.h"
+
+#include <QTableView>
+
+class StringGridDelegate;
+class StringGridEditor;
+class StringGridHeader;
+class StringGridModel;
+
+// A grid of texts with one fixed header row. The cell store is independent of the row
+// count: lowering it hides rows and keeps their texts, raising it shows them again. The
+// program's own writes raise no events; the user's edits in place raise OnSetEditText, on
+// every change of the editor's text and when the editor closes, even when a lower row count
+// closes it.
+class TStringGrid : public QTableView
+{
+    Q_OBJECT
+    Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
+    Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount)
+    Q_PROPERTY(int FixedCols READ FixedCols WRITE SetFixedCols)
+    Q_PROPERTY(Published::TColor FixedColor READ FixedColor WRITE SetFixedColor)
+    Q_PROPERTY(Published::TGridOptions Options READ Options WRITE SetOptions)
+    Q_PROPERTY(TEventBase *OnSetEditText READ OnSetEditTextEvent CONSTANT)
+
+public:
+    explicit TStringGrid(QWidget *parent = nullptr);
+    ~TStringGrid() override;
+
+    QString Cells(int column, int row) const;
+    void SetCells(int column, int row, const QString &text);
+
+    int ColCount() const;
+    void SetColCount(int count);
+    int RowCount() const;
+    void SetRowCount(int count); // a request below 1 becomes 1
+    int FixedCols() const;
+    void SetFixedCols(int count);
+    TColor FixedColor() const;
+    void SetFixedColor(TColor color);
+    TGridOptions Options() const;
+    void SetOptions(TGridOptions options);
+
+    TSetEditEvent OnSetEditText;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
+
+protected slots:
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    // One user edit of a cell, as OnSetEditText reports it.
+    struct CellEdit
+    {
+        int column;
+        int row;
+        QString text;
+    };
+
+    TEventBase *OnSetEditTextEvent() { return &OnSetEditText; }
+
+    bool EditingAllowed() const { return options_.testFlag(goEditing); }
+    StringGridEditor *CurrentEditor() const;
+    void EditorTextEdited(const QModelIndex &cell, const QString &text);
+    CellEdit FinishEditing(StringGridEditor *editor, QAbstractItemDelegate::EndEditHint hint);
+    void Store(const CellEdit &edit);
+    void Report(const CellEdit &edit);
+
+    StringGridModel *model_;
+    StringGridHeader *header_;
+    StringGridDelegate *delegate_;
+    TColor fixedColor_ = clBtnFace;
+    TGridOptions options_;
+};

@@ -1,0 +1,122 @@
+#include "gui/application/ApplicationTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct TextCase
+{
+    const char *input;
+    const char *expected;
+};
+
+class Title : public testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(Title, IsTheFileNameBeforeItsFirstDotWithOnlyTheFirstLetterKept)
+{
+    EXPECT_EQ(TitleFromExecutable(QString::fromUtf8(GetParam().input)),
+              QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ApplicationTexts, Title,
+    testing::Values(TextCase{"/usr/bin/squares", "squares"}, TextCase{"/opt/SQUARES", "Squares"},
+                    TextCase{"sq.x.y", "sq"}, TextCase{"/home/a.b/Sq.Bin", "Sq"},
+                    TextCase{"/opt/ТАБЛИЦА", "Таблица"}, TextCase{"/opt/.hidden", ""}));
+
+class ErrorText : public testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(ErrorText, EndsInAFullStopUnlessItsLastCharacterIsOneOrBelowIt)
+{
+    EXPECT_EQ(ErrorBoxText(QString::fromUtf8(GetParam().input)),
+              QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(ApplicationTexts, ErrorText,
+                         testing::Values(TextCase{"'abc' is not a valid integer value",
+                                                  "'abc' is not a valid integer value."},
+                                         TextCase{"Done.", "Done."}, TextCase{"Why?", "Why?."},
+                                         TextCase{"ends in a blank ", "ends in a blank "},
+                                         TextCase{"dash-", "dash-"}, TextCase{"slash/", "slash/."},
+                                         TextCase{"Ошибка", "Ошибка."}, TextCase{"", ""}));
+
+const QString Emoji = QString::fromUtf8("😀"); // two UTF-16 units
+
+struct LongCase
+{
+    const char *name;
+    QString message;
+    friend void PrintTo(const LongCase &c, std::ostream *out) { *out << c.name; }
+};
+
+// Whether every UTF-16 unit of `text` that belongs to a pair has its partner beside it.
+bool PairsWhole(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && (i + 1 == text.size() || !text[i + 1].isLowSurrogate()))
+            return false;
+        if (text[i].isLowSurrogate() && (i == 0 || !text[i - 1].isHighSurrogate()))
+            return false;
+    }
+    return true;
+}
+
+class ShortenedMessage : public testing::TestWithParam<LongCase>
+{
+};
+
+TEST_P(ShortenedMessage, KeepsItsBeginningAndItsEndAroundAnEllipsis)
+{
+    const QString &message = GetParam().message;
+    const QString shown = ShortenedForErrorBox(message);
+    if (message.size() <= ErrorBoxMessageLimit) {
+        EXPECT_EQ(shown, message);
+        return;
+    }
+    EXPECT_LE(shown.size(), ErrorBoxMessageLimit);
+    const qsizetype cut = shown.indexOf(u'…');
+    ASSERT_GE(cut, 0);
+    const QString head = shown.first(cut);
+    const QString tail = shown.sliced(cut + 1);
+    EXPECT_TRUE(message.startsWith(head));
+    EXPECT_TRUE(message.endsWith(tail));
+    EXPECT_LE(std::abs(head.size() - tail.size()), 2) << "about as much of either end";
+    EXPECT_GE(head.size() + tail.size(), ErrorBoxMessageLimit - 3)
+        << "no more left out than needed";
+    EXPECT_TRUE(PairsWhole(shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ApplicationTexts, ShortenedMessage,
+    testing::Values(LongCase{"Short", QStringLiteral("'abc' is not a valid integer value")},
+                    LongCase{"AtTheLimit", QString(ErrorBoxMessageLimit, u'a')},
+                    LongCase{"OneOver", QString(ErrorBoxMessageLimit + 1, u'a')},
+                    LongCase{"AMegabyteOfDigits",
+                             u'\'' + QString(1 << 20, u'1') +
+                                 QStringLiteral("' is not a valid integer value")},
+                    LongCase{"Cyrillic", QStringLiteral("Ошибка").repeated(100)},
+                    LongCase{"PairsOnly", Emoji.repeated(200)},
+                    LongCase{"ALetterThenPairs", u'a' + Emoji.repeated(200)},
+                    LongCase{"PairsThenALetter", Emoji.repeated(200) + u'a'}),
+    [](const testing::TestParamInfo<LongCase> &shortened) {
+        return std::string(shortened.param.name);
+    });
+
+TEST(ApplicationTexts, ALongMessageStillGetsItsFullStop)
+{
+    const QString message =
+        u'\'' + QString(1 << 20, u'1') + QStringLiteral("' is not a valid integer value");
+    const QString text = ErrorBoxText(message);
+    EXPECT_LE(text.size(), ErrorBoxMessageLimit + 1);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("'111")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("111' is not a valid integer value.")));
+}
+
+} // namespace

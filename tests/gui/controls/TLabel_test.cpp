@@ -1,0 +1,68 @@
+#include "gui/controls/TLabel.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+// Failures show texts as texts.
+void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+QFont WindowFont(int pixelSize)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+} // namespace
+
+class LabelCaption : public testing::TestWithParam<QString>
+{
+protected:
+    void SetUp() override
+    {
+        window.setFont(WindowFont(11));
+        label->setGeometry(344, 8, 91, 13);
+    }
+
+    static void TearDownTestSuite() { EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()); }
+
+    bool ShowsWholeCaption() const
+    {
+        return label->width() >= label->fontMetrics().horizontalAdvance(GetParam()) &&
+               label->height() >= label->fontMetrics().height();
+    }
+
+    QWidget window;
+    TLabel *label = new TLabel(&window);
+};
+
+TEST_P(LabelCaption, SizesItselfToTheCaptionFromItsTopLeft)
+{
+    label->SetCaption(GetParam());
+    EXPECT_EQ(label->Caption(), GetParam());
+    EXPECT_TRUE(ShowsWholeCaption()) << label->width() << " px";
+    EXPECT_EQ(label->pos(), QPoint(344, 8));
+}
+
+TEST_P(LabelCaption, FollowsAChangeOfTheWindowsFont)
+{
+    label->SetCaption(GetParam());
+    window.setFont(WindowFont(20));
+    EXPECT_TRUE(ShowsWholeCaption()) << label->width() << " px";
+    EXPECT_EQ(label->pos(), QPoint(344, 8));
+}
+
+// The second caption would be read as markup, and shown shorter, by a label left to guess.
+INSTANTIATE_TEST_SUITE_P(Label, LabelCaption,
+                         testing::Values(QStringLiteral("Количество строк"),
+                                         QStringLiteral("<b>x</b> &lt; 10")),
+                         [](const testing::TestParamInfo<QString> &row) {
+                             return row.index == 0 ? "Caption" : "Markup";
+                         });

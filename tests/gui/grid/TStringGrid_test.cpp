@@ -1,0 +1,611 @@
+#include "gui/grid/TStringGrid.h"
+
+#include "core/Exception.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString HeaderX = QStringLiteral("x");
+const QString HeaderY = QStringLiteral("y(x)=x^2");
+constexpr TGridOptions ProgramOptions =
+    goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goEditing;
+
+// One OnSetEditText as the handler saw it, with the grid's row count at that moment.
+struct Raised
+{
+    int column;
+    int row;
+    QString text;
+    int rowCount;
+
+    bool operator==(const Raised &) const = default;
+};
+
+void PrintTo(const Raised &raised, std::ostream *os)
+{
+    *os << "(" << raised.column << ", " << raised.row << ", \"" << raised.text.toStdString()
+        << "\", rows " << raised.rowCount << ")";
+}
+
+// Records every OnSetEditText. Told to, it writes an answer into the edited cell, as the
+// recalculation does for a y cell, or throws the conversion error for a text it refuses.
+class EditTextHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::vector<Raised> raised;
+    QString answer;
+    QString refused;
+
+public slots:
+    void SetEditText(TObject *Sender, int ACol, int ARow, const QString &Value)
+    {
+        auto *grid = static_cast<TStringGrid *>(Sender);
+        raised.push_back({ACol, ARow, Value, grid->RowCount()});
+        if (!answer.isEmpty())
+            grid->SetCells(ACol, ARow, answer);
+        if (!refused.isEmpty() && Value == refused)
+            throw core::EConvertError("'" + Value.toStdString() + "' is not a valid integer value");
+    }
+};
+
+// Closes every error box as soon as it is up, keeping its text; `duringBox` runs before each.
+class ErrorBoxCloser
+{
+public:
+    explicit ErrorBoxCloser(std::function<void()> duringBox = {})
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this, duringBox] {
+            // Closed once it is up and active, as a user would close it.
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow())
+                return;
+            if (duringBox)
+                duringBox();
+            texts.append(box->text());
+            box->accept();
+        });
+        timer_.start(10);
+    }
+
+    QStringList texts;
+
+private:
+    QTimer timer_;
+};
+
+// The grid as the program sets it up, in an active window beside a second focusable widget.
+class StringGridTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFont font(QStringLiteral("MS Sans Serif"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(11);
+        window_->setFont(font);
+        window_->resize(514, 280);
+
+        grid_->setGeometry(8, 8, 321, 233);
+        grid_->SetColCount(2);
+        grid_->SetFixedCols(0);
+        grid_->SetFixedColor(clAqua);
+        grid_->SetOptions(ProgramOptions);
+        grid_->SetCells(0, 0, HeaderX);
+        grid_->SetCells(1, 0, HeaderY);
+        grid_->SetRowCount(4);
+        ASSERT_EQ(grid_->OnSetEditText.Bind(&handler_, "SetEditText"), QString());
+        other_->setGeometry(344, 40, 129, 21);
+
+        window_->show();
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        grid_->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), grid_);
+    }
+
+    void TearDown() override
+    {
+        window_.reset();
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    // Data row r of the grid is row r - 1 of its model: row 0 is the header.
+    QModelIndex CellIndex(int column, int row) const
+    {
+        return grid_->model()->index(row - 1, column);
+    }
+
+    void GoTo(int column, int row) { grid_->setCurrentIndex(CellIndex(column, row)); }
+    QPoint CellCentre(int column, int row) const
+    {
+        return grid_->visualRect(CellIndex(column, row)).center();
+    }
+
+    QLineEdit *Editor() const
+    {
+        return qobject_cast<QLineEdit *>(grid_->indexWidget(grid_->currentIndex()));
+    }
+
+    // Keys go where the user's keys would go: to the widget with the focus.
+    static void Type(const QString &text)
+    {
+        for (const QChar character : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(character));
+    }
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    void Click(int column, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseClick(grid_->viewport(), Qt::LeftButton, modifiers, CellCentre(column, row));
+    }
+
+    QModelIndexList Selected() const { return grid_->selectionModel()->selectedIndexes(); }
+
+    EditTextHandler handler_;
+    std::unique_ptr<QWidget> window_ = std::make_unique<QWidget>();
+    TStringGrid *grid_ = new TStringGrid(window_.get());
+    QLineEdit *other_ = new QLineEdit(window_.get());
+};
+
+TEST_F(StringGridTest, RowCountHidesRowsButKeepsTheirTexts)
+{
+    grid_->SetRowCount(6);
+    for (int row = 1; row < 6; ++row)
+        grid_->SetCells(0, row, QString::number(row * 10));
+
+    grid_->SetRowCount(3);
+    EXPECT_EQ(grid_->RowCount(), 3);
+    EXPECT_EQ(grid_->model()->rowCount(), 2);
+    EXPECT_EQ(grid_->Cells(0, 5), "50");
+
+    grid_->SetCells(0, 7, "70"); // beyond the table, shown once the table reaches it
+    grid_->SetRowCount(8);
+    EXPECT_EQ(CellIndex(0, 5).data().toString(), "50");
+    EXPECT_EQ(CellIndex(0, 7).data().toString(), "70");
+    EXPECT_EQ(CellIndex(1, 5).data().toString(), "");
+    EXPECT_EQ(grid_->Cells(1, 5), "");
+    EXPECT_EQ(grid_->Cells(0, 1000), "");
+}
+
+TEST_F(StringGridTest, RowCountRequestBelowOneGivesOne)
+{
+    const struct
+    {
+        int request;
+        int rows;
+    } cases[] = {{-5, 1}, {0, 1}, {1, 1}, {2, 2}, {101, 101}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.request);
+        grid_->SetRowCount(c.request);
+        EXPECT_EQ(grid_->RowCount(), c.rows);
+        EXPECT_EQ(grid_->model()->rowCount(), c.rows - 1);
+    }
+}
+
+TEST_F(StringGridTest, ProgramWritesRaiseNoEventAndAnnounceOnlyTheirCell)
+{
+    QSignalSpy changed(grid_->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(grid_->model(), &QAbstractItemModel::modelReset);
+    GoTo(0, 3);
+
+    grid_->SetCells(1, 2, "4");
+    grid_->SetCells(1, 2, "4");
+    grid_->SetCells(0, 3, "-2");
+    grid_->SetRowCount(2);
+    grid_->SetRowCount(5);
+
+    EXPECT_TRUE(handler_.raised.empty());
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed[0][0].toModelIndex(), CellIndex(1, 2));
+    EXPECT_EQ(changed[0][1].toModelIndex(), CellIndex(1, 2));
+    EXPECT_EQ(reset.count(), 0);
+}
+
+TEST_F(StringGridTest, TypingStoresAndReportsEveryKeystroke)
+{
+    Type("7");
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(grid_->Cells(0, 1), "7");
+    EXPECT_EQ(handler_.raised, (std::vector<Raised>{{0, 1, "7", 4}}));
+
+    Type("3");
+    EXPECT_EQ(Editor()->text(), "73");
+    EXPECT_EQ(CellIndex(0, 1).data().toString(), "73");
+    EXPECT_EQ(handler_.raised.back(), (Raised{0, 1, "73", 4}));
+    EXPECT_EQ(handler_.raised.size(), 2u);
+}
+
+struct OpeningKey
+{
+    const char *name;
+    Qt::Key key;
+    QString typed;
+};
+
+void PrintTo(const OpeningKey &key, std::ostream *os)
+{
+    *os << key.name;
+}
+
+class StringGridOpeningKeyTest : public StringGridTest,
+                                 public testing::WithParamInterface<OpeningKey>
+{
+};
+
+TEST_P(StringGridOpeningKeyTest, ReplacesTheText)
+{
+    grid_->SetCells(1, 2, "12");
+    GoTo(1, 2);
+    QTest::keyClick(grid_, GetParam().key);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), GetParam().typed);
+    EXPECT_EQ(grid_->Cells(1, 2), GetParam().typed);
+    EXPECT_EQ(handler_.raised, (std::vector<Raised>{{1, 2, GetParam().typed, 4}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, StringGridOpeningKeyTest,
+                         testing::Values(OpeningKey{"Digit", Qt::Key_5, "5"},
+                                         OpeningKey{"Minus", Qt::Key_Minus, "-"},
+                                         OpeningKey{"Space", Qt::Key_Space, " "},
+                                         OpeningKey{"Backspace", Qt::Key_Backspace, ""}),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+TEST_F(StringGridTest, ErrorBoxFromTheHandlerLeavesTheEditorTyping)
+{
+    handler_.refused = "-";
+    QPointer<QLineEdit> editorDuringBox;
+    bool focusOnEditorDuringBox = true;
+    ErrorBoxCloser closer([&] {
+        editorDuringBox = Editor();
+        focusOnEditorDuringBox = QApplication::focusWidget() == editorDuringBox;
+    });
+
+    Type("-");
+    EXPECT_EQ(closer.texts, QStringList("'-' is not a valid integer value."));
+    EXPECT_FALSE(focusOnEditorDuringBox); // the box took the focus from the open editor
+    // The window gets its activation back from the event loop.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor(), editorDuringBox);
+    EXPECT_EQ(QApplication::focusWidget(), Editor());
+    EXPECT_EQ(Editor()->text(), "-");
+
+    Type("7");
+    EXPECT_EQ(closer.texts.size(), 1);
+    EXPECT_EQ(Editor()->text(), "-7");
+    EXPECT_EQ(grid_->Cells(0, 1), "-7");
+    EXPECT_EQ(handler_.raised, (std::vector<Raised>{{0, 1, "-", 4}, {0, 1, "-7", 4}}));
+}
+
+TEST_F(StringGridTest, F2OpensWithTheCaretAfterTheText)
+{
+    grid_->SetCells(0, 1, "23");
+    Press(Qt::Key_F2);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_FALSE(Editor()->hasSelectedText());
+    EXPECT_EQ(Editor()->cursorPosition(), 2);
+    EXPECT_TRUE(handler_.raised.empty());
+
+    Type("4");
+    EXPECT_EQ(grid_->Cells(0, 1), "234");
+}
+
+TEST_F(StringGridTest, TypingInsideTheTextKeepsTheCaret)
+{
+    grid_->SetCells(0, 1, "23");
+    Press(Qt::Key_F2);
+    Press(Qt::Key_Home);
+    Type("98");
+    EXPECT_EQ(grid_->Cells(0, 1), "9823");
+    EXPECT_EQ(Editor()->cursorPosition(), 2);
+}
+
+TEST_F(StringGridTest, WritingTheEditedCellReloadsTheEditorSelected)
+{
+    Type("5");
+    Press(Qt::Key_Home);
+
+    grid_->SetCells(1, 1, "25");
+    EXPECT_EQ(Editor()->text(), "5");
+    EXPECT_EQ(Editor()->cursorPosition(), 0);
+    EXPECT_FALSE(Editor()->hasSelectedText());
+
+    grid_->SetCells(0, 1, "12");
+    EXPECT_EQ(Editor()->text(), "12");
+    EXPECT_EQ(Editor()->selectedText(), "12");
+    EXPECT_EQ(handler_.raised.size(), 1u);
+}
+
+TEST_F(StringGridTest, HandlerWritingTheEditedCellReplacesWhatWasTyped)
+{
+    handler_.answer = QStringLiteral("Ошибка");
+    GoTo(1, 1);
+    Type("5");
+    EXPECT_EQ(Editor()->text(), handler_.answer);
+    EXPECT_EQ(Editor()->selectedText(), handler_.answer);
+
+    Type("6");
+    EXPECT_EQ(Editor()->text(), handler_.answer);
+    EXPECT_EQ(handler_.raised, (std::vector<Raised>{{1, 1, "5", 4}, {1, 1, "6", 4}}));
+}
+
+TEST_F(StringGridTest, EnterOpensAndClosesTheEditor)
+{
+    grid_->SetCells(0, 1, "8");
+    Press(Qt::Key_Return);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), "8");
+    EXPECT_TRUE(handler_.raised.empty());
+
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), grid_);
+    EXPECT_EQ(handler_.raised, (std::vector<Raised>{{0, 1, "8", 4}}));
+
+    Press(Qt::Key_Enter);
+    EXPECT_NE(Editor(), nullptr);
+}
+
+TEST_F(StringGridTest, MovingTheCurrentCellClosesTheEditorAndReports)
+{
+    Type("5");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(grid_->currentIndex(), CellIndex(0, 2));
+    EXPECT_EQ(handler_.raised, (std::vector<Raised>{{0, 1, "5", 4}, {0, 1, "5", 4}}));
+}
+
+TEST_F(StringGridTest, EscapeKeepsTheEditAndTheEditor)
+{
+    grid_->SetCells(0, 1, "8");
+    Type("5");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(grid_->Cells(0, 1), "5");
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), "5");
+    EXPECT_EQ(handler_.raised.size(), 1u);
+}
+
+TEST_F(StringGridTest, EditorAcceptsTextsOfAnyLength)
+{
+    const QString longText(40000, u'1');
+    grid_->SetCells(0, 1, longText);
+    Press(Qt::Key_F2);
+    Type("2");
+    EXPECT_EQ(grid_->Cells(0, 1), longText + u'2');
+}
+
+TEST_F(StringGridTest, TabLeavesTheGrid)
+{
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), other_);
+}
+
+TEST_F(StringGridTest, EditorStaysOpenWhileTheFocusIsElsewhere)
+{
+    Type("5");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), other_);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(handler_.raised.size(), 1u);
+
+    grid_->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), Editor());
+    Type("6");
+    EXPECT_EQ(grid_->Cells(0, 1), "56");
+}
+
+TEST_F(StringGridTest, ShiftTabLeavesTheEditorForTheControlBefore)
+{
+    Type("5");
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), other_);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), "5");
+}
+
+TEST_F(StringGridTest, TheOpenEditorTakesTheKeysAgainAfterRowsWereRemoved)
+{
+    Type("5");
+    Press(Qt::Key_Tab);
+    grid_->SetRowCount(3); // as the count field's down arrow does while the editor is open
+    grid_->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), Editor());
+    Type("6");
+    EXPECT_EQ(grid_->Cells(0, 1), "56");
+}
+
+TEST_F(StringGridTest, ShrinkingMovesTheCurrentCellToTheLastRow)
+{
+    grid_->SetRowCount(7);
+    GoTo(1, 5);
+    grid_->SetRowCount(4);
+    EXPECT_EQ(grid_->currentIndex(), CellIndex(1, 3));
+    EXPECT_EQ(Selected(), QModelIndexList{CellIndex(1, 3)});
+    EXPECT_TRUE(handler_.raised.empty());
+}
+
+TEST_F(StringGridTest, ShrinkingClosesTheEditorAndReportsOverTheNewRowCount)
+{
+    grid_->SetRowCount(7);
+    GoTo(0, 5);
+    Type("4");
+    handler_.raised.clear();
+
+    grid_->SetRowCount(4);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(grid_->currentIndex(), CellIndex(0, 3));
+    EXPECT_EQ(grid_->Cells(0, 5), "4");
+    EXPECT_EQ(handler_.raised, (std::vector<Raised>{{0, 5, "4", 4}}));
+}
+
+TEST_F(StringGridTest, ClickMovesTheCurrentCellAndAClickOnItOpensTheEditor)
+{
+    Click(1, 2);
+    EXPECT_EQ(grid_->currentIndex(), CellIndex(1, 2));
+    EXPECT_EQ(Editor(), nullptr);
+
+    Click(1, 2);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_TRUE(handler_.raised.empty());
+}
+
+TEST_F(StringGridTest, ADoubleClickAfterTheKeyboardMovedOnOnlyMakesItsCellCurrent)
+{
+    // A second press soon after a click is a double click, even when a key came in between.
+    Click(0, 2);
+    Press(Qt::Key_Up);
+    QTest::mouseDClick(grid_->viewport(), Qt::LeftButton, {}, CellCentre(0, 2));
+    QTest::mouseRelease(grid_->viewport(), Qt::LeftButton, {}, CellCentre(0, 2));
+    EXPECT_EQ(grid_->currentIndex(), CellIndex(0, 2));
+    for (const QLineEdit *editor : grid_->viewport()->findChildren<QLineEdit *>())
+        EXPECT_FALSE(editor->isVisible()) << "an editor off the current cell";
+
+    Click(1, 3);
+    Type("5");
+    EXPECT_EQ(grid_->Cells(1, 3), "5") << "the keys reach an editor on the new current cell";
+}
+
+TEST_F(StringGridTest, MouseNeverSelectsARange)
+{
+    Click(0, 1);
+    Click(1, 3, Qt::ShiftModifier);
+    EXPECT_EQ(grid_->currentIndex(), CellIndex(1, 3));
+    EXPECT_EQ(Selected(), QModelIndexList{CellIndex(1, 3)});
+
+    QTest::mousePress(grid_->viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
+    QTest::mouseMove(grid_->viewport(), CellCentre(1, 3));
+    QTest::mouseRelease(grid_->viewport(), Qt::LeftButton, {}, CellCentre(1, 3));
+    EXPECT_EQ(Selected(), QModelIndexList{CellIndex(0, 1)});
+
+    QTest::mouseClick(grid_->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(30, 12));
+    EXPECT_EQ(Selected(), QModelIndexList{CellIndex(0, 1)});
+}
+
+TEST_F(StringGridTest, ShiftWithArrowsSelectsARectangleDrawnAroundTheCurrentCell)
+{
+    GoTo(0, 1);
+    Press(Qt::Key_Down, Qt::ShiftModifier);
+    Press(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(grid_->currentIndex(), CellIndex(1, 2));
+    QModelIndexList selected = Selected();
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selected, (QModelIndexList{CellIndex(0, 1), CellIndex(1, 1), CellIndex(0, 2),
+                                         CellIndex(1, 2)}));
+
+    // The current cell keeps the cell colour; the rest of the range is drawn selected.
+    const QImage shot = grid_->viewport()->grab().toImage();
+    const auto cornerOf = [&](int column, int row) {
+        return grid_->visualRect(CellIndex(column, row)).bottomRight() - QPoint(4, 4);
+    };
+    const QPalette palette = grid_->palette();
+    EXPECT_EQ(shot.pixelColor(cornerOf(1, 2)), palette.color(QPalette::Active, QPalette::Base));
+    EXPECT_EQ(shot.pixelColor(cornerOf(0, 1)),
+              palette.color(QPalette::Active, QPalette::Highlight));
+}
+
+TEST_F(StringGridTest, AMegabyteOfTextIsDrawnUpToTheEdgeOfItsCell)
+{
+    // Drawing cuts a long text short, but never so short that it ends inside the cell.
+    const QRect cell = grid_->visualRect(CellIndex(0, 2));
+    const auto inkAtTheRightEdge = [&] {
+        const QImage shot = grid_->viewport()->grab(cell).toImage();
+        const int x = shot.width() - 3; // left of the grid line
+        const QColor background = shot.pixelColor(x, 0);
+        for (int y = 1; y < shot.height() - 1; ++y) {
+            if (shot.pixelColor(x, y) != background)
+                return true;
+        }
+        return false;
+    };
+    grid_->SetCells(0, 2, "_");
+    ASSERT_FALSE(inkAtTheRightEdge());
+    grid_->SetCells(0, 2, QString(1 << 20, u'_'));
+    EXPECT_TRUE(inkAtTheRightEdge());
+}
+
+TEST_F(StringGridTest, HeaderRowShowsTheColumnNamesOnTheFixedColour)
+{
+    const QAbstractItemModel *model = grid_->model();
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), HeaderX);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), HeaderY);
+
+    const QHeaderView *header = grid_->horizontalHeader();
+    EXPECT_EQ(header->height(), 24);
+    EXPECT_EQ(grid_->columnWidth(0), 64);
+    EXPECT_EQ(grid_->columnWidth(1), 64);
+    EXPECT_EQ(grid_->rowHeight(0), 24);
+    EXPECT_TRUE(grid_->verticalHeader()->isHidden());
+
+    const QImage shot = header->viewport()->grab().toImage();
+    const QColor aqua(0, 255, 255);
+    EXPECT_EQ(shot.pixelColor(40, 20), aqua);
+    EXPECT_EQ(shot.pixelColor(100, 20), aqua);
+    EXPECT_NE(shot.pixelColor(200, 12), aqua); // right of the last column
+    bool textDrawn = false;
+    for (int x = 64 + 2; x < 64 + 60; ++x)
+        for (int y = 2; y < 18; ++y)
+            textDrawn = textDrawn || shot.pixelColor(x, y) != aqua;
+    EXPECT_TRUE(textDrawn);
+}
+
+TEST_F(StringGridTest, HundredRowsScrollVerticallyOnThumbRelease)
+{
+    grid_->SetRowCount(101);
+    // The scroll bars follow the new size once the view has laid itself out again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid_->verticalScrollBar()->isVisible(); }));
+    EXPECT_FALSE(grid_->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(grid_->columnWidth(1), 64);
+    EXPECT_FALSE(grid_->verticalScrollBar()->hasTracking());
+    EXPECT_FALSE(grid_->horizontalScrollBar()->hasTracking());
+}
+
+TEST_F(StringGridTest, ScreenReadersReadTheEditedTextAndTheColumnNames)
+{
+    GoTo(0, 2);
+    Type("12");
+    QAccessibleTableInterface *table =
+        QAccessible::queryAccessibleInterface(grid_)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->columnCount(), 2);
+    EXPECT_EQ(table->cellAt(1, 0)->text(QAccessible::Name), "12");
+    const auto headers = [&](int column) {
+        QStringList names;
+        for (QAccessibleInterface *cell :
+             table->cellAt(0, column)->tableCellInterface()->columnHeaderCells()) {
+            // Header cells come new and unowned; registering them, as the screen-reader bridge
+            // does, hands them to Qt's cache.
+            QAccessible::registerAccessibleInterface(cell);
+            names.append(cell->text(QAccessible::Name));
+        }
+        return names;
+    };
+    EXPECT_EQ(headers(0), QStringList(HeaderX));
+    EXPECT_EQ(headers(1), QStringList(HeaderY));
+}
+
+} // namespace
+
+#include "TStringGrid_test.moc"
