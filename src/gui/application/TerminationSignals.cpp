@@ -11,21 +11,25 @@
 namespace {
 
 constexpr std::array Signals{SIGTERM, SIGINT, SIGHUP};
-int pipeEnds[2] = {-1, -1};
+// The two ends of one socket pair: the signal handler writes a byte to one, the loop reads
+// it from the other.
+constexpr int SignalEnd = 0;
+constexpr int LoopEnd = 1;
+int socketEnds[2] = {-1, -1};
 
 void Notify(int)
 {
     const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(pipeEnds[0], &byte, 1);
+    [[maybe_unused]] const ssize_t written = ::write(socketEnds[SignalEnd], &byte, 1);
 }
 
 } // namespace
 
 TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipeEnds) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, socketEnds) != 0)
         return;
-    notifier_ = new QSocketNotifier(pipeEnds[1], QSocketNotifier::Read, this);
+    notifier_ = new QSocketNotifier(socketEnds[LoopEnd], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::Quit);
 
     struct sigaction action = {};
@@ -42,15 +46,15 @@ TerminationSignals::~TerminationSignals()
         return;
     for (const int signal : Signals)
         std::signal(signal, SIG_DFL);
-    ::close(pipeEnds[0]);
-    ::close(pipeEnds[1]);
-    pipeEnds[0] = pipeEnds[1] = -1;
+    ::close(socketEnds[SignalEnd]);
+    ::close(socketEnds[LoopEnd]);
+    socketEnds[SignalEnd] = socketEnds[LoopEnd] = -1;
 }
 
 void TerminationSignals::Quit()
 {
     char byte;
-    while (::read(pipeEnds[1], &byte, 1) > 0) {
+    while (::read(socketEnds[LoopEnd], &byte, 1) > 0) {
     }
     // Leaves every running loop, an open error box's included.
     QCoreApplication::exit(0);

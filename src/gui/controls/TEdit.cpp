@@ -58,12 +58,16 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers)
     return shift;
 }
 
-// Raises `keyEvent` for the key; true when its handler swallowed the key.
-bool Swallowed(const TKeyEvent &keyEvent, TEdit *sender, const QKeyEvent &event)
+// The code a handler sets to swallow a key.
+constexpr WORD SwallowedKey = 0;
+
+// Raises `keyEvent` for the key and returns the code its handler left: SwallowedKey when the
+// handler swallowed the key.
+WORD RaiseKeyEvent(const TKeyEvent &keyEvent, TEdit *sender, const QKeyEvent &event)
 {
     WORD key = VirtualKeyOf(event);
     keyEvent(sender, key, ShiftStateOf(event.modifiers()));
-    return key == 0;
+    return key;
 }
 
 } // namespace
@@ -95,7 +99,7 @@ void TEdit::SetSelLength(int length)
 
 void TEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (Swallowed(OnKeyDown, this, *event)) {
+    if (RaiseKeyEvent(OnKeyDown, this, *event) == SwallowedKey) {
         event->accept();
         return;
     }
@@ -105,7 +109,7 @@ void TEdit::keyPressEvent(QKeyEvent *event)
 void TEdit::keyReleaseEvent(QKeyEvent *event)
 {
     // A held key is released once, however often it repeated.
-    if (!event->isAutoRepeat() && Swallowed(OnKeyUp, this, *event)) {
+    if (!event->isAutoRepeat() && RaiseKeyEvent(OnKeyUp, this, *event) == SwallowedKey) {
         event->accept();
         return;
     }

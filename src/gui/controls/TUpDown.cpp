@@ -89,9 +89,9 @@ void TUpDown::SetMax(int value)
     position_ = Clamped(position_);
 }
 
-short TUpDown::Position() const
+short TUpDown::Position()
 {
-    return static_cast<short>(Current());
+    return static_cast<short>(AdoptTypedPosition());
 }
 
 void TUpDown::SetPosition(int value)
@@ -143,7 +143,9 @@ int TUpDown::Clamped(int value) const
     return std::max(min_, std::min(value, max_));
 }
 
-int TUpDown::Current() const
+// The edit's number becomes the position when it is a whole decimal number within Min..Max;
+// any other text leaves the position as it was.
+int TUpDown::AdoptTypedPosition()
 {
     if (associate_) {
         const std::optional<int> typed = WholeDecimal(associate_->Text());
@@ -155,7 +157,7 @@ int TUpDown::Current() const
 
 void TUpDown::Step(int delta, TUDBtnType button)
 {
-    const int from = Current();
+    const int from = AdoptTypedPosition();
     if ((delta > 0 && from >= max_) || (delta < 0 && from <= min_))
         return;
     SetPosition(from + delta);

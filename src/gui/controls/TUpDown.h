@@ -31,7 +31,8 @@ public:
     void SetMin(int value);
     int Max() const;
     void SetMax(int value);
-    short Position() const;
+    // Not const: reading first adopts the edit's number, as described above.
+    short Position();
     void SetPosition(int value);
 
     TUDClickEvent OnClick;
@@ -44,7 +45,7 @@ protected:
 private:
     TEventBase *OnClickEvent() { return &OnClick; }
     int Clamped(int value) const;
-    int Current() const;
+    int AdoptTypedPosition();
     void Step(int delta, TUDBtnType button);
 
     QToolButton *up_;
@@ -52,6 +53,5 @@ private:
     QPointer<TEdit> associate_;
     int min_ = 0;
     int max_ = 100;
-    // Reading the position adopts a valid number typed into the edit.
-    mutable int position_ = 0;
+    int position_ = 0;
 };
