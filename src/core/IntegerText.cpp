@@ -32,11 +32,6 @@ constexpr std::uint32_t MaxPositive = 2147483647u;
 
 } // namespace
 
-std::string IntToStr(std::int64_t value)
-{
-    return std::to_string(value);
-}
-
 // One pass, stopping at the first character that decides the text is invalid: a character that
 // is not a digit, a ninth significant hex digit, or a decimal value past the range. Only leading
 // blanks and leading zeros can make a valid text long.

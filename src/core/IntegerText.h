@@ -1,13 +1,37 @@
 #pragma once
 
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace core {
 
-// Decimal text: a leading "-" for negative values, no "+", no leading zeros, no grouping.
-std::string IntToStr(std::int64_t value);
+// How an integer is written: decimal digits with a leading "-" for negative values, no "+",
+// no leading zeros, no grouping. The digits are written into the object itself, so that a
+// caller can wrap them in its own string type without a detour through std::string.
+class DecimalDigits
+{
+public:
+    explicit DecimalDigits(std::int64_t value)
+        // Cannot fail: the buffer holds the longest value.
+        : size_(static_cast<std::size_t>(
+              std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr -
+              digits_.data()))
+    {
+    }
+    std::string_view View() const { return {digits_.data(), size_}; }
+
+private:
+    std::array<char, 20> digits_; // room for "-9223372036854775808"
+    std::size_t size_;
+};
+
+inline std::string IntToStr(std::int64_t value)
+{
+    return std::string(DecimalDigits(value).View());
+}
 
 // Reads a signed 32-bit integer: leading spaces skipped, one optional sign, then either
 // decimal digits or a hexadecimal number after "$", "x", "X", "0x" or "0X"; nothing may

@@ -12,7 +12,10 @@ constexpr qsizetype ShortText = 16;
 
 QString IntToStr(qint64 value)
 {
-    return QString::number(value);
+    const core::DecimalDigits digits(value);
+    QString text(static_cast<qsizetype>(digits.View().size()), Qt::Uninitialized);
+    std::copy(digits.View().begin(), digits.View().end(), text.data());
+    return text;
 }
 
 int StrToInt(const QString &text)

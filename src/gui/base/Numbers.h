@@ -1,6 +1,7 @@
 #pragma once
 
-// The runtime's conversions and random numbers, in the text type of the window.
+// core's conversions and random numbers in the text type of the window: thin adapters, so that
+// core alone decides how integers are read and written.
 
 #include "core/Exception.h"
 #include "core/Random.h"
