@@ -4,8 +4,8 @@
 // count field, and buttons to fill x at random and to quit.
 //
 // The controls and the binding of their events are read from Unit1.form when the window is
-// built; the handlers below only work through the grid's cells and row count and the
-// count field's position.
+// built; the handlers below only work through the grid's cells and row count, the count
+// field's position and the count field's text.
 
 #include "gui/controls/TBevel.h"
 #include "gui/controls/TButton.h"

@@ -69,6 +69,8 @@ void TApplication::Run()
 // loop") and name the Qt behaviour they work around.
 void TApplication::ShowException(const std::exception &error)
 {
+    // A widget that grabbed the mouse (QWidget::grabMouse) would go on receiving every mouse
+    // event while the box is up, and the box could not be clicked (Qt 6.4.2).
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     const QPointer<QWidget> focus = focusWidget();

@@ -21,7 +21,7 @@ void TButton::SetCaption(const QString &caption)
 
 void TButton::keyPressEvent(QKeyEvent *event)
 {
-    // Without auto-default, Qt would pass Enter on to the window.
+    // Without auto-default, QPushButton ignores Enter and passes it on to the window (Qt 6.4.2).
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();

@@ -126,7 +126,8 @@ void TEdit::focusInEvent(QFocusEvent *event)
         selectAll();
         break;
     case Qt::ActiveWindowFocusReason:
-        // Focus that left with the window and comes back with it is no new entry.
+        // Focus that left with the window and comes back with it is no new entry, as when the
+        // error box closes (see TApplication::ShowException).
         if (!leftWithWindow_)
             selectAll();
         break;

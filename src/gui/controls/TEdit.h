@@ -6,7 +6,7 @@
 
 // A one-line edit. It selects all of its text when it takes the focus by the keyboard or at
 // the window's activation, and raises OnKeyDown / OnKeyUp with the key's virtual key code;
-// the key still reaches the edit after OnKeyDown.
+// the key then reaches the edit unless the handler swallowed it by setting the code to 0.
 class TEdit : public QLineEdit
 {
     Q_OBJECT

@@ -103,8 +103,10 @@ void TUpDown::SetPosition(int value)
 
 bool TUpDown::event(QEvent *event)
 {
-    // The mouse release of a held arrow goes to the modal box that blocks the window (an
-    // error box raised from OnClick), so the arrow would go on repeating behind it.
+    // The error box's nested loop (see TApplication::ShowException): the mouse release of a held
+    // arrow goes to the modal box that blocks the window (an error box raised from OnClick), and
+    // QAbstractButton's auto-repeat only stops on a release that it receives (Qt 6.4.2), so the
+    // arrow would go on repeating behind the box.
     if (event->type() == QEvent::WindowBlocked) {
         up_->setDown(false);
         down_->setDown(false);

@@ -65,8 +65,9 @@ void StringGridDelegate::setEditorData(QWidget *editor, const QModelIndex &index
 {
     auto *lineEdit = static_cast<QLineEdit *>(editor);
     const QString text = index.data(Qt::EditRole).toString();
-    // Each keystroke is stored at once and comes back here; setting the same text again would
-    // throw the caret to the end. A different text was written by the program: it replaces the
+    // Each keystroke is stored at once and comes back here, as the view passes every dataChanged
+    // of the edited cell on to its editor (Qt 6.4.2); setting the same text again would throw
+    // the caret to the end. A different text was written by the program: it replaces the
     // edit, selected, so that the next key typed replaces it in turn.
     if (lineEdit->text() == text)
         return;
@@ -93,7 +94,8 @@ bool StringGridDelegate::eventFilter(QObject *object, QEvent *event)
     switch (static_cast<QKeyEvent *>(event)->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Taken here: passed on, the key would reach the view and open the editor again.
+        // Taken here: passed on, the key would reach the view, whose Enter is an edit trigger,
+        // and open the editor again (Qt 6.4.2).
         emit closeEditor(static_cast<QWidget *>(object));
         return true;
     case Qt::Key_Escape:

@@ -6,11 +6,12 @@
 
 // Draws the data cells of a string grid and serves its in-place editor.
 //
-// It derives from QAbstractItemDelegate, not QStyledItemDelegate: the stock editor filter commits
-// and closes the editor when it loses the focus, and the error box that an edit handler may open
-// takes the focus while the editor's own key handler is still running; the editor would be
-// committed a second time and deleted under that handler. Here the editor closes only on Enter
-// (or when the view closes it), and every change of its text is reported at once.
+// It derives from QAbstractItemDelegate, not QStyledItemDelegate, for the error box's nested loop
+// (see TApplication::ShowException): the stock editor filter commits and closes the editor when
+// it loses the focus (Qt 6.4.2), and the error box that an edit handler may open takes the focus
+// while the editor's own key handler is still running; the editor would be committed a second
+// time and deleted under that handler. Here the editor closes only on Enter (or when the view
+// closes it), and every change of its text is reported at once.
 class StringGridDelegate : public QAbstractItemDelegate
 {
     Q_OBJECT

@@ -3,7 +3,7 @@
 // Every way of closing the editor (Enter, the current cell moving, the row count cutting it off)
 // goes through FinishEditing, which stores the text; the close is then reported the same way.
 // The editor is never closed by losing the focus, so an error box opened by the handler leaves
-// it alone.
+// it alone (the error box's nested loop: see TApplication::ShowException).
 
 #include "TStringGrid.h"
 
@@ -98,8 +98,8 @@ void TStringGrid::SetRowCount(int count)
     const int rows = std::max(count, 1);
     const QModelIndex current = currentIndex();
     if (!current.isValid() || StringGridModel::GridRow(current) < rows) {
-        // Qt leaves the editing state when rows are removed, though the editor stays open; keys
-        // typed into the grid would then no longer reach it.
+        // QAbstractItemView leaves the editing state when rows are removed, though the editor
+        // stays open (Qt 6.4.2); keys typed into the grid would then no longer reach it.
         const State before = state();
         model_->SetRowCount(rows);
         setState(before);
@@ -192,9 +192,10 @@ void TStringGrid::mousePressEvent(QMouseEvent *event)
 
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // Qt opens an editor on the cell pressed last, even when a key has moved the current cell
-    // away between the two presses; an editor off the current cell would never close and would
-    // take the grid's keys. Off the current cell, the second press is just a press.
+    // QAbstractItemView opens an editor on the cell pressed last, even when a key has moved the
+    // current cell away between the two presses (Qt 6.4.2); an editor off the current cell would
+    // never close and would take the grid's keys. Off the current cell, the second press is just
+    // a press.
     if (indexAt(event->position().toPoint()) != currentIndex()) {
         QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->scenePosition(),
                           event->globalPosition(), event->button(), event->buttons(),
@@ -215,7 +216,9 @@ void TStringGrid::mouseMoveEvent(QMouseEvent *event)
 void TStringGrid::focusInEvent(QFocusEvent *event)
 {
     QTableView::focusInEvent(event);
-    // Keys go on into an editor that stayed open while the focus was elsewhere.
+    // Keys go on into an editor that stayed open while the focus was elsewhere (under the error
+    // box's nested loop: see TApplication::ShowException); QAbstractItemView keeps the focus for
+    // itself when it gets it back (Qt 6.4.2).
     if (StringGridEditor *editor = CurrentEditor())
         editor->setFocus();
 }
@@ -225,8 +228,9 @@ bool TStringGrid::focusNextPrevChild(bool next)
     StringGridEditor *editor = CurrentEditor();
     if (next || !editor || !editor->hasFocus())
         return QTableView::focusNextPrevChild(next);
-    // Shift+Tab in the editor would stop at the grid, which hands the focus straight back to the
-    // editor. Like Tab, it leaves the grid: for the control before it.
+    // Shift+Tab in the editor would stop at the grid, the editor's parent and the previous stop in
+    // Qt's focus chain (Qt 6.4.2), which hands the focus straight back to the editor. Like Tab, it
+    // leaves the grid: for the control before it.
     for (QWidget *w = previousInFocusChain(); w != this; w = w->previousInFocusChain()) {
         if (!isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
             (w->focusPolicy() & Qt::TabFocus)) {
