@@ -5,6 +5,9 @@
 #include "app/Unit1.h"
 
 #include "gui/application/TApplication.h"
+#include "support/Cases.h"
+#include "support/PrintQString.h"
+#include "support/ShownMainWindow.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -14,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <string>
 
 namespace {
 
@@ -24,9 +26,10 @@ struct Ending
 {
     int signal;
     const char *name;
+    friend void PrintTo(const Ending &ending, std::ostream *os) { *os << ending.name; }
 };
 
-class EndingSignal : public testing::TestWithParam<Ending>
+class EndingSignal : public ShownMainWindow, public testing::WithParamInterface<Ending>
 {
 protected:
     // Lets the termination signals end the loop, as the program's start does.
@@ -34,16 +37,10 @@ protected:
 
     EndingSignal()
     {
-        Form1 = &form;
-        BuildForm(form);
-        form.show();
-        form.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
         guard.start(GuardMs);
     }
-    ~EndingSignal() override { Form1 = nullptr; }
 
     // Types `text` into the x cell of data row 1, once the loop runs.
     void TypeIntoXSoon(const QString &text)
@@ -57,7 +54,6 @@ protected:
         });
     }
 
-    TForm1 form;
     QTimer guard;
     bool typingReturned = false;
 };
@@ -96,8 +92,6 @@ TEST_P(EndingSignal, WhileACellIsEditedEndsTheLoopWithZero)
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                          testing::Values(Ending{SIGTERM, "SIGTERM"}, Ending{SIGINT, "SIGINT"},
                                          Ending{SIGHUP, "SIGHUP"}),
-                         [](const testing::TestParamInfo<Ending> &ending) {
-                             return std::string(ending.param.name);
-                         });
+                         CaseName());
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include "gui/base/Numbers.h"
 
+#include "support/Cases.h"
+#include "support/PrintQString.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,9 +62,7 @@ struct Square
     friend void PrintTo(const Square &square, std::ostream *out) { *out << '"' << square.x << '"'; }
 };
 
-class ValidX : public Tabulation, public testing::WithParamInterface<Square>
-{
-};
+using ValidX = WithCases<Tabulation, Square>;
 
 TEST_P(ValidX, GivesItsExactSquare)
 {
@@ -79,9 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Square{"2147483647", "4611686014132420609"},
                     Square{"-2147483648", "4611686018427387904"}, Square{"$FFFFFFFF", "1"}));
 
-class InvalidX : public Tabulation, public testing::WithParamInterface<const char *>
-{
-};
+using InvalidX = WithCases<Tabulation, const char *>;
 
 TEST_P(InvalidX, StopsTheRecalculationWithAConversionError)
 {

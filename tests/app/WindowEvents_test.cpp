@@ -2,9 +2,11 @@
 
 #include "app/Unit1.h"
 
-#include "support/ErrorBoxCloser.h"
-#include "support/ShownMainWindow.h"
 #include "gui/application/TApplication.h"
+#include "support/Cases.h"
+#include "support/ErrorBoxCloser.h"
+#include "support/PrintQString.h"
+#include "support/ShownMainWindow.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -97,9 +99,7 @@ struct CountCase
     friend void PrintTo(const CountCase &c, std::ostream *out) { *out << '"' << c.typed << '"'; }
 };
 
-class TypedCount : public RunningWindow, public testing::WithParamInterface<CountCase>
-{
-};
+using TypedCount = WithCases<RunningWindow, CountCase>;
 
 TEST_P(TypedCount, TakesEffectOnEnterOnly)
 {

@@ -3,8 +3,10 @@
 
 #include "app/Unit1.h"
 
-#include "support/ShownMainWindow.h"
 #include "gui/forms/FormBuilder.h"
+#include "support/Cases.h"
+#include "support/PrintQString.h"
+#include "support/ShownMainWindow.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -39,9 +41,7 @@ QWidget *Control(TForm1 &form, const char *name)
 
 using ShownWindow = ShownMainWindow;
 
-class DesignedPlace : public ShownWindow, public testing::WithParamInterface<Place>
-{
-};
+using DesignedPlace = WithCases<ShownWindow, Place>;
 
 TEST_P(DesignedPlace, IsKeptAtNinetySixPixelsPerInch)
 {

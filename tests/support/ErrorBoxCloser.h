@@ -1,14 +1,18 @@
 #pragma once
 
 // Watches for the modal error box while a test drives the window, records what it showed
-// and closes it with its OK button, as a user would.
+// and closes it with its OK button, as a user would. A test that needs to look at the window
+// while the box is up passes what to do then.
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 struct ShownErrorBox
@@ -24,7 +28,7 @@ struct ShownErrorBox
 class ErrorBoxCloser : public QObject
 {
 public:
-    ErrorBoxCloser()
+    explicit ErrorBoxCloser(std::function<void()> whileOpen = {}) : whileOpen_(std::move(whileOpen))
     {
         timer_.setInterval(5);
         connect(&timer_, &QTimer::timeout, this, &ErrorBoxCloser::CloseOpenBox);
@@ -32,6 +36,13 @@ public:
     }
 
     const std::vector<ShownErrorBox> &Shown() const { return shown_; }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const ShownErrorBox &box : shown_)
+            texts.append(box.text);
+        return texts;
+    }
 
 private:
     void CloseOpenBox()
@@ -40,6 +51,8 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || !box->isActiveWindow())
             return;
+        if (whileOpen_)
+            whileOpen_();
         shown_.push_back(
             {box->text(), box->windowTitle(), box->icon(), box->frameGeometry(), TextWhole(*box)});
         box->button(QMessageBox::Ok)->click();
@@ -54,6 +67,7 @@ private:
         return needed.width() <= room.width() && needed.height() <= room.height();
     }
 
+    std::function<void()> whileOpen_;
     QTimer timer_;
     std::vector<ShownErrorBox> shown_;
 };

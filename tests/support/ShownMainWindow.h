@@ -5,8 +5,7 @@
 
 #include "app/Unit1.h"
 #include "gui/forms/FormBuilder.h"
-
-#include <QTest>
+#include "support/ShowActive.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +16,7 @@ protected:
     {
         Form1 = &form;
         BuildForm(form);
-        form.show();
-        form.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_TRUE(ShowActive(form));
     }
     ~ShownMainWindow() override { Form1 = nullptr; }
 

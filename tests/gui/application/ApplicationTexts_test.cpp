@@ -1,5 +1,8 @@
 #include "gui/application/ApplicationTexts.h"
 
+#include "support/Cases.h"
+#include "support/PrintQString.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +14,7 @@ struct TextCase
 {
     const char *input;
     const char *expected;
+    friend void PrintTo(const TextCase &c, std::ostream *os) { *os << '"' << c.input << '"'; }
 };
 
 class Title : public testing::TestWithParam<TextCase>
@@ -105,9 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LongCase{"PairsOnly", Emoji.repeated(200)},
                     LongCase{"ALetterThenPairs", u'a' + Emoji.repeated(200)},
                     LongCase{"PairsThenALetter", Emoji.repeated(200) + u'a'}),
-    [](const testing::TestParamInfo<LongCase> &shortened) {
-        return std::string(shortened.param.name);
-    });
+    CaseName());
 
 TEST(ApplicationTexts, ALongMessageStillGetsItsFullStop)
 {

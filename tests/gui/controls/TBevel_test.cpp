@@ -1,7 +1,9 @@
 #include "gui/controls/TBevel.h"
 #include "gui/controls/TButton.h"
 
-#include <QApplication>
+#include "support/ClickCounter.h"
+#include "support/WindowWithControls.h"
+
 #include <QImage>
 #include <QTest>
 
@@ -15,18 +17,7 @@ const QColor Light(0xff, 0xff, 0xff);
 
 } // namespace
 
-class ClickCounter : public QObject
-{
-    Q_OBJECT
-
-public:
-    int clicks = 0;
-
-public Q_SLOTS:
-    void Click(TObject *) { ++clicks; }
-};
-
-class Bevel : public testing::Test
+class Bevel : public WindowWithControls
 {
 protected:
     void SetUp() override
@@ -42,9 +33,6 @@ protected:
         bevel->SetShape(bsTopLine);
     }
 
-    static void TearDownTestSuite() { EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()); }
-
-    QWidget window;
     TBevel *bevel = new TBevel(&window);
 };
 
@@ -73,5 +61,3 @@ TEST_F(Bevel, ClicksGoThroughItToTheControlBeneath)
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 28));
     EXPECT_EQ(counter.clicks, 1);
 }
-
-#include "TBevel_test.moc"

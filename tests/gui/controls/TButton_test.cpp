@@ -1,7 +1,10 @@
 #include "gui/controls/TButton.h"
 
+#include "support/Cases.h"
+#include "support/ClickCounter.h"
+#include "support/WindowWithControls.h"
+
 #include <QAccessible>
-#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -10,23 +13,7 @@
 
 #include <functional>
 
-class ButtonHandlers : public QObject
-{
-    Q_OBJECT
-
-public:
-    int clicks = 0;
-    TObject *sender = nullptr;
-
-public Q_SLOTS:
-    void Click(TObject *Sender)
-    {
-        ++clicks;
-        sender = Sender;
-    }
-};
-
-class Button : public testing::Test
+class Button : public WindowWithControls
 {
 protected:
     void SetUp() override
@@ -34,33 +21,22 @@ protected:
         button->setGeometry(8, 8, 145, 25);
         button->SetCaption(QStringLiteral("Выход"));
         ASSERT_EQ(button->OnClick.Bind(&handlers, "Click"), QString());
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(ShowActive(window));
         button->setFocus();
     }
 
-    static void TearDownTestSuite() { EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()); }
-
-    QWidget window;
     TButton *button = new TButton(&window);
-    ButtonHandlers handlers;
+    ClickCounter handlers;
 };
 
 struct ClickCase
 {
     const char *name;
     std::function<void(TButton *)> click;
+    friend void PrintTo(const ClickCase &c, std::ostream *os) { *os << c.name; }
 };
 
-void PrintTo(const ClickCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class ButtonClick : public Button, public testing::WithParamInterface<ClickCase>
-{
-};
+using ButtonClick = WithCases<Button, ClickCase>;
 
 TEST_P(ButtonClick, RaisesOnClickOnce)
 {
@@ -77,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClickCase{
                         "KeypadEnter",
                         [](TButton *b) { QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier); }}),
-    [](const testing::TestParamInfo<ClickCase> &row) { return row.param.name; });
+    CaseName());
 
 TEST_F(Button, IsNamedByItsCaptionForAssistiveTechnology)
 {
@@ -89,18 +65,14 @@ TEST_F(Button, IsNamedByItsCaptionForAssistiveTechnology)
 
 TEST(ButtonInADialog, NeverBecomesTheDefaultButtonThatEnterElsewhereWouldClick)
 {
-    ButtonHandlers handlers;
+    ClickCounter handlers;
     QDialog dialog;
     auto *edit = new QLineEdit(&dialog);
     auto *button = new TButton(&dialog);
     ASSERT_EQ(button->OnClick.Bind(&handlers, "Click"), QString());
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(ShowActive(dialog));
     edit->setFocus();
 
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(handlers.clicks, 0);
 }
-
-#include "TButton_test.moc"

@@ -1,5 +1,10 @@
 #include "gui/controls/TEdit.h"
 
+#include "support/Cases.h"
+#include "support/KeyRecorder.h"
+#include "support/PrintQString.h"
+#include "support/WindowWithControls.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -12,12 +17,6 @@
 #include <optional>
 #include <vector>
 
-// Failures show texts as texts.
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 // Qt names a key of a Cyrillic layout by its capital letter.
@@ -25,44 +24,10 @@ constexpr auto CyrillicEf = Qt::Key(u'Ф');
 constexpr WORD VkShift = 16;
 constexpr WORD VkControl = 17;
 
-struct SeenKey
-{
-    bool down;
-    WORD key;
-    TShiftState shift;
-    QString textBefore;
-};
-
 } // namespace
 
-class EditHandlers : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit EditHandlers(const TEdit &edit) : edit_(edit) {}
-
-    std::vector<SeenKey> keys;
-    std::optional<WORD> swallowed; // key presses with this code are set to 0
-
-public Q_SLOTS:
-    void KeyDown(TObject *, WORD &Key, TShiftState Shift)
-    {
-        keys.push_back({true, Key, Shift, edit_.Text()});
-        if (swallowed == Key)
-            Key = 0;
-    }
-    void KeyUp(TObject *, WORD &Key, TShiftState Shift)
-    {
-        keys.push_back({false, Key, Shift, edit_.Text()});
-    }
-
-private:
-    const TEdit &edit_;
-};
-
 // An active window with the edit and a second control to move the focus to and from.
-class Edit : public testing::Test
+class Edit : public WindowWithControls
 {
 protected:
     void SetUp() override
@@ -70,20 +35,14 @@ protected:
         window.resize(300, 60);
         other->setGeometry(8, 8, 129, 21);
         edit->setGeometry(150, 8, 129, 21);
-        ASSERT_EQ(edit->OnKeyDown.Bind(&handlers, "KeyDown"), QString());
-        ASSERT_EQ(edit->OnKeyUp.Bind(&handlers, "KeyUp"), QString());
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_EQ(keys.Listen(), QString());
+        ASSERT_TRUE(ShowActive(window));
         edit->setFocus();
     }
 
-    static void TearDownTestSuite() { EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()); }
-
-    QWidget window;
     TEdit *other = new TEdit(&window);
     TEdit *edit = new TEdit(&window);
-    EditHandlers handlers{*edit};
+    KeyRecorder keys{*edit};
 };
 
 struct KeyCase
@@ -93,16 +52,10 @@ struct KeyCase
     Qt::KeyboardModifiers modifiers;
     WORD code;
     TShiftState shift;
+    friend void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
 };
 
-void PrintTo(const KeyCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class KeyCode : public Edit, public testing::WithParamInterface<KeyCase>
-{
-};
+using KeyCode = WithCases<Edit, KeyCase>;
 
 TEST_P(KeyCode, PressAndReleaseRaiseTheVirtualKeyCode)
 {
@@ -112,9 +65,9 @@ TEST_P(KeyCode, PressAndReleaseRaiseTheVirtualKeyCode)
     QTest::sendKeyEvent(QTest::Click, edit, c.key, text, c.modifiers);
 
     // Modifiers come as keys of their own, before and after the key itself.
-    std::vector<SeenKey> seen;
-    std::copy_if(handlers.keys.begin(), handlers.keys.end(), std::back_inserter(seen),
-                 [](const SeenKey &key) { return key.key != VkShift && key.key != VkControl; });
+    std::vector<RecordedKey> seen;
+    std::copy_if(keys.seen.begin(), keys.seen.end(), std::back_inserter(seen),
+                 [](const RecordedKey &key) { return key.key != VkShift && key.key != VkControl; });
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_TRUE(seen[0].down);
     EXPECT_EQ(seen[0].key, c.code);
@@ -144,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"CtrlHome", Qt::Key_Home, Qt::ControlModifier, 36, ssCtrl},
                     KeyCase{"F1", Qt::Key_F1, Qt::NoModifier, 112, {}},
                     KeyCase{"CyrillicLetter", CyrillicEf, Qt::NoModifier, 0xFF, {}}),
-    [](const testing::TestParamInfo<KeyCase> &row) { return row.param.name; });
+    CaseName());
 
 TEST_F(Edit, TypedCharactersRaiseKeyDownBeforeTheyReachTheEdit)
 {
@@ -152,10 +105,10 @@ TEST_F(Edit, TypedCharactersRaiseKeyDownBeforeTheyReachTheEdit)
     QTest::keyClicks(edit, "7");
 
     EXPECT_EQ(edit->Text(), "a7");
-    ASSERT_EQ(handlers.keys.size(), 4u);
-    EXPECT_EQ(handlers.keys[0].key, 'A');
-    EXPECT_EQ(handlers.keys[2].key, '7');
-    EXPECT_EQ(handlers.keys[2].textBefore, "a");
+    ASSERT_EQ(keys.seen.size(), 4u);
+    EXPECT_EQ(keys.seen[0].key, 'A');
+    EXPECT_EQ(keys.seen[2].key, '7');
+    EXPECT_EQ(keys.seen[2].textBefore, "a");
 }
 
 TEST_F(Edit, ReturnStillReachesTheEdit)
@@ -164,18 +117,18 @@ TEST_F(Edit, ReturnStillReachesTheEdit)
     QTest::keyClick(edit, Qt::Key_Return);
 
     EXPECT_EQ(returnPressed.count(), 1);
-    ASSERT_FALSE(handlers.keys.empty());
-    EXPECT_EQ(handlers.keys[0].key, VK_RETURN);
+    ASSERT_FALSE(keys.seen.empty());
+    EXPECT_EQ(keys.seen[0].key, VK_RETURN);
 }
 
 TEST_F(Edit, AKeySetToZeroByOnKeyDownIsSwallowed)
 {
     edit->SetText("12");
-    handlers.swallowed = VK_BACK;
+    keys.swallowed = VK_BACK;
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_EQ(edit->Text(), "12");
 
-    handlers.swallowed = '5';
+    keys.swallowed = '5';
     QTest::keyClicks(edit, "456");
     EXPECT_EQ(edit->Text(), "1246");
 }
@@ -195,11 +148,11 @@ TEST_F(Edit, AHeldKeyRaisesKeyDownPerRepeatAndKeyUpOnceAtTheEnd)
     send(QEvent::KeyRelease, false);
 
     EXPECT_EQ(edit->Text(), "");
-    ASSERT_EQ(handlers.keys.size(), 4u);
+    ASSERT_EQ(keys.seen.size(), 4u);
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(handlers.keys[i].down);
-    EXPECT_FALSE(handlers.keys[3].down);
-    EXPECT_EQ(handlers.keys[3].textBefore, "");
+        EXPECT_TRUE(keys.seen[i].down);
+    EXPECT_FALSE(keys.seen[3].down);
+    EXPECT_EQ(keys.seen[3].textBefore, "");
 }
 
 TEST_F(Edit, WritesFromCodeRaiseNoKeyEvents)
@@ -207,7 +160,7 @@ TEST_F(Edit, WritesFromCodeRaiseNoKeyEvents)
     edit->SetText("55");
     edit->SetSelStart(0);
     edit->SetSelLength(1);
-    EXPECT_TRUE(handlers.keys.empty());
+    EXPECT_TRUE(keys.seen.empty());
 }
 
 TEST_F(Edit, TakesAnyLengthOfText)
@@ -228,16 +181,10 @@ struct SelectionCase
     std::optional<int> length;
     QString selected;
     int caret;
+    friend void PrintTo(const SelectionCase &c, std::ostream *os) { *os << c.name; }
 };
 
-void PrintTo(const SelectionCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class Selection : public Edit, public testing::WithParamInterface<SelectionCase>
-{
-};
+using Selection = WithCases<Edit, SelectionCase>;
 
 TEST_P(Selection, StartPlacesTheCaretAndLengthSelectsFromTheSelectionStart)
 {
@@ -263,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SelectionCase{"StartPastTheEnd", "123", 10, 1, "", 3},
                     SelectionCase{"ZeroLength", "123", 1, 0, "", 1},
                     SelectionCase{"LengthOnly", "12345", std::nullopt, 2, "12", 2}),
-    [](const testing::TestParamInfo<SelectionCase> &row) { return row.param.name; });
+    CaseName());
 
 TEST_F(Edit, ASelectedOneIsReplacedByTheNextDigit)
 {
@@ -300,9 +247,7 @@ TEST_F(Edit, TheWindowsFirstActivationSelectsAllButItsReturnDoesNot)
     QWidget fresh;
     auto *first = new TEdit(&fresh);
     first->SetText("3");
-    fresh.show();
-    fresh.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+    ASSERT_TRUE(ShowActive(fresh));
     ASSERT_EQ(QApplication::focusWidget(), first);
     EXPECT_EQ(first->selectedText(), "3");
 
@@ -316,5 +261,3 @@ TEST_F(Edit, TheWindowsFirstActivationSelectsAllButItsReturnDoesNot)
     EXPECT_FALSE(first->hasSelectedText());
     EXPECT_EQ(first->cursorPosition(), 1);
 }
-
-#include "TEdit_test.moc"

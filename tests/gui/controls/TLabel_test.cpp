@@ -1,28 +1,12 @@
 #include "gui/controls/TLabel.h"
 
-#include <QApplication>
+#include "support/PrintQString.h"
+#include "support/WindowFont.h"
+#include "support/WindowWithControls.h"
 
 #include <gtest/gtest.h>
 
-// Failures show texts as texts.
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-namespace {
-
-QFont WindowFont(int pixelSize)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-} // namespace
-
-class LabelCaption : public testing::TestWithParam<QString>
+class LabelCaption : public WindowWithControls, public testing::WithParamInterface<QString>
 {
 protected:
     void SetUp() override
@@ -31,15 +15,12 @@ protected:
         label->setGeometry(344, 8, 91, 13);
     }
 
-    static void TearDownTestSuite() { EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()); }
-
     bool ShowsWholeCaption() const
     {
         return label->width() >= label->fontMetrics().horizontalAdvance(GetParam()) &&
                label->height() >= label->fontMetrics().height();
     }
 
-    QWidget window;
     TLabel *label = new TLabel(&window);
 };
 

@@ -1,6 +1,11 @@
 #include "gui/controls/TEdit.h"
 #include "gui/controls/TUpDown.h"
 
+#include "support/Cases.h"
+#include "support/KeyRecorder.h"
+#include "support/PrintQString.h"
+#include "support/WindowWithControls.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -13,12 +18,6 @@
 
 #include <functional>
 #include <vector>
-
-// Failures show texts as texts.
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -33,23 +32,16 @@ struct SeenClick
     QString shown;
 };
 
-struct SeenKey
-{
-    WORD key;
-    bool down;
-};
-
 } // namespace
 
-class CountFieldHandlers : public QObject
+class ArrowClicks : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CountFieldHandlers(const TEdit &edit) : edit_(edit) {}
+    explicit ArrowClicks(const TEdit &edit) : edit_(edit) {}
 
     std::vector<SeenClick> clicks;
-    std::vector<SeenKey> keys;
     std::function<void()> onClick;
 
 public Q_SLOTS:
@@ -59,8 +51,6 @@ public Q_SLOTS:
         if (onClick)
             onClick();
     }
-    void KeyDown(TObject *, WORD &Key, TShiftState) { keys.push_back({Key, true}); }
-    void KeyUp(TObject *, WORD &Key, TShiftState) { keys.push_back({Key, false}); }
 
 private:
     const TEdit &edit_;
@@ -68,7 +58,7 @@ private:
 
 // A count field as the window has it: an edit with the up-down beside it, 1..100, showing 3,
 // in an active window with the focus in the edit.
-class CountField : public testing::Test
+class CountField : public WindowWithControls
 {
 protected:
     void SetUp() override
@@ -80,15 +70,10 @@ protected:
         upDown->SetMin(1);
         upDown->SetPosition(3);
         ASSERT_EQ(upDown->OnClick.Bind(&handlers, "Click"), QString());
-        ASSERT_EQ(edit->OnKeyDown.Bind(&handlers, "KeyDown"), QString());
-        ASSERT_EQ(edit->OnKeyUp.Bind(&handlers, "KeyUp"), QString());
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_EQ(keys.Listen(), QString());
+        ASSERT_TRUE(ShowActive(window));
         edit->setFocus();
     }
-
-    static void TearDownTestSuite() { EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()); }
 
     QAbstractButton *Arrow(const QString &name) const
     {
@@ -107,10 +92,10 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    QWidget window;
     TEdit *edit = new TEdit(&window);
     TUpDown *upDown = new TUpDown(&window);
-    CountFieldHandlers handlers{*edit};
+    ArrowClicks handlers{*edit};
+    KeyRecorder keys{*edit};
 };
 
 struct ArrowCase
@@ -120,16 +105,10 @@ struct ArrowCase
     TUDBtnType button;
     QString shown;
     bool raises;
+    friend void PrintTo(const ArrowCase &c, std::ostream *os) { *os << c.name; }
 };
 
-void PrintTo(const ArrowCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class ArrowClick : public CountField, public testing::WithParamInterface<ArrowCase>
-{
-};
+using ArrowClick = WithCases<CountField, ArrowCase>;
 
 TEST_P(ArrowClick, StepsByOneWithinTheLimitsAndRaisesOnlyOnAChange)
 {
@@ -153,9 +132,7 @@ INSTANTIATE_TEST_SUITE_P(CountField, ArrowClick,
                                          ArrowCase{"DownFrom3", 3, btPrev, "2", true},
                                          ArrowCase{"UpAtMax", 100, btNext, "100", false},
                                          ArrowCase{"DownAtMin", 1, btPrev, "1", false}),
-                         [](const testing::TestParamInfo<ArrowCase> &row) {
-                             return row.param.name;
-                         });
+                         CaseName());
 
 struct TypedCase
 {
@@ -163,16 +140,10 @@ struct TypedCase
     QString typed;
     QString shownAfterUp;
     bool raises;
+    friend void PrintTo(const TypedCase &c, std::ostream *os) { *os << c.name; }
 };
 
-void PrintTo(const TypedCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class TypedThenUp : public CountField, public testing::WithParamInterface<TypedCase>
-{
-};
+using TypedThenUp = WithCases<CountField, TypedCase>;
 
 TEST_P(TypedThenUp, StepsFromTheTypedNumberOrElseFromTheLastAcceptedOne)
 {
@@ -193,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"AboveMax", "500", "4", true}, TypedCase{"BelowMin", "0", "4", true},
                     TypedCase{"Negative", "-5", "4", true}, TypedCase{"Letters", "abc", "4", true},
                     TypedCase{"Blank", " 5", "4", true}, TypedCase{"Empty", "", "4", true}),
-    [](const testing::TestParamInfo<TypedCase> &row) { return row.param.name; });
+    CaseName());
 
 TEST_F(CountField, ReadingThePositionAdoptsOnlyAValidNumberAndLeavesTheTextAlone)
 {
@@ -221,7 +192,7 @@ TEST_F(CountField, SettingThePositionShowsItClampedAndRaisesNothing)
         EXPECT_EQ(upDown->Position(), shown.toInt());
     }
     EXPECT_TRUE(handlers.clicks.empty());
-    EXPECT_TRUE(handlers.keys.empty());
+    EXPECT_TRUE(keys.seen.empty());
 }
 
 TEST_F(CountField, ArrowKeysInTheEditStepAndAreConsumedBeforeTheEditsKeyDown)
@@ -238,10 +209,10 @@ TEST_F(CountField, ArrowKeysInTheEditStepAndAreConsumedBeforeTheEditsKeyDown)
     EXPECT_EQ(handlers.clicks[2].button, btPrev);
     EXPECT_EQ(handlers.clicks[2].shown, "2");
     // The releases still reach the edit, so its OnKeyUp sees every arrow key.
-    ASSERT_EQ(handlers.keys.size(), 3u);
-    EXPECT_FALSE(handlers.keys[0].down);
-    EXPECT_EQ(handlers.keys[0].key, VK_UP);
-    EXPECT_EQ(handlers.keys[2].key, VK_DOWN);
+    ASSERT_EQ(keys.seen.size(), 3u);
+    EXPECT_FALSE(keys.seen[0].down);
+    EXPECT_EQ(keys.seen[0].key, VK_UP);
+    EXPECT_EQ(keys.seen[2].key, VK_DOWN);
 }
 
 TEST_F(CountField, TheArrowsNeverTakeTheFocus)

@@ -1,11 +1,14 @@
 // The form reader against a small form: a good description builds it, and every kind of
 // name or value it does not know stops the build with a message that names it and its line.
 
-#include "gui/forms/FormBuilder.h"
 #include "gui/controls/TButton.h"
-#include "gui/forms/TForm.h"
 #include "gui/controls/TLabel.h"
+#include "gui/forms/FormBuilder.h"
+#include "gui/forms/TForm.h"
 #include "gui/grid/TStringGrid.h"
+
+#include "support/Cases.h"
+#include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
 
@@ -51,22 +54,17 @@ Button1: TButton
     OnClick = Button1Click
 )";
 
-QString ReadError(const QByteArray &text)
+// What reading `text` into a fresh `Form` fails with; empty if it is read.
+template <class Form = TProbeForm>
+QString ReadError(const QByteArray &text, const QString &file = QStringLiteral("probe.form"))
 {
-    TProbeForm form;
+    Form form;
     try {
-        BuildFormFrom(form, QStringLiteral("probe.form"), text, 96);
+        BuildFormFrom(form, file, text, 96);
     } catch (const EFormError &error) {
         return QString::fromUtf8(error.what());
     }
     return {};
-}
-
-QByteArray Replaced(const QByteArray &from, const QByteArray &to)
-{
-    QByteArray text = Good;
-    EXPECT_TRUE(text.contains(from)) << from.constData();
-    return text.replace(from, to);
 }
 
 TEST(FormReader, BuildsTheDescribedFormAndBindsItsEvents)
@@ -88,10 +86,25 @@ TEST(FormReader, BuildsTheDescribedFormAndBindsItsEvents)
 
 struct BrokenCase
 {
-    const char *what;
+    const char *name;
     QByteArray text;
-    const char *message;
+    QString message;
+    friend void PrintTo(const BrokenCase &c, std::ostream *os) { *os << c.name; }
 };
+
+// `Good` with `from` changed to `to`: the message names the line where `from` stands.
+BrokenCase Changed(const char *name, const QByteArray &from, const QByteArray &to,
+                   const char *message)
+{
+    const qsizetype at = Good.indexOf(from);
+    if (at < 0)
+        return {name, Good,
+                QStringLiteral("the good description has no '%1'").arg(QString::fromUtf8(from))};
+    const qsizetype line = Good.first(at).count('\n') + 1;
+    QByteArray text = Good;
+    return {name, text.replace(from, to),
+            QStringLiteral("probe.form:%1: %2").arg(line).arg(QString::fromUtf8(message))};
+}
 
 class BrokenDescription : public testing::TestWithParam<BrokenCase>
 {
@@ -99,57 +112,50 @@ class BrokenDescription : public testing::TestWithParam<BrokenCase>
 
 TEST_P(BrokenDescription, FailsWithAMessageNamingTheFault)
 {
-    EXPECT_EQ(ReadError(GetParam().text), QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(ReadError(GetParam().text), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FormReader, BrokenDescription,
     testing::Values(
-        BrokenCase{"unknown class", Replaced("Button1: TButton", "Button1: TKnob"),
-                   "probe.form:15: unknown control class 'TKnob' of Button1 (TKnob)"},
-        BrokenCase{"header without a colon", Replaced("Button1: TButton", "Button1 TButton"),
-                   "probe.form:15: expected \"Name: Class\", found 'Button1 TButton'"},
-        BrokenCase{"class that is no name", Replaced("Button1: TButton", "Button1: T-Button"),
-                   "probe.form:15: expected \"Name: Class\", found 'Button1: T-Button'"},
-        BrokenCase{"control without a field", Replaced("Button1: TButton", "Button2: TButton"),
-                   "probe.form:15: TProbeForm has no field Button2 (TButton)"},
-        BrokenCase{"field of another class", Replaced("Button1: TButton", "Button1: TLabel"),
-                   "probe.form:15: the field Button1 (TLabel) of TProbeForm cannot hold a TLabel"},
+        Changed("unknown class", "Button1: TButton", "Button1: TKnob",
+                "unknown control class 'TKnob' of Button1 (TKnob)"),
+        Changed("header without a colon", "Button1: TButton", "Button1 TButton",
+                "expected \"Name: Class\", found 'Button1 TButton'"),
+        Changed("class that is no name", "Button1: TButton", "Button1: T-Button",
+                "expected \"Name: Class\", found 'Button1: T-Button'"),
+        Changed("control without a field", "Button1: TButton", "Button2: TButton",
+                "TProbeForm has no field Button2 (TButton)"),
+        Changed("field of another class", "Button1: TButton", "Button1: TLabel",
+                "the field Button1 (TLabel) of TProbeForm cannot hold a TLabel"),
+        Changed("another form class", "Form1: TProbeForm", "Form1: TOtherForm",
+                "the description is of a TOtherForm, the form is a TProbeForm"),
+        Changed("unknown property", "Caption = \"Go\"", "Captoin = \"Go\"",
+                "unknown property 'Captoin' of Button1 (TButton)"),
+        Changed("Qt's own property", "Caption = \"Go\"", "text = \"Go\"",
+                "unknown property 'text' of Button1 (TButton)"),
+        Changed("unknown value", "clBtnFace", "clPurple",
+                "unknown value 'clPurple' for Color of Form1 (TProbeForm)"),
+        Changed("value of the wrong kind", "Caption = \"Go\"", "Caption = 5",
+                "Caption of Button1 (TButton) takes a \"text\""),
+        Changed("number for a place", "Left = 50", "Left = fifty",
+                "Left of Button1 (TButton) takes a whole number"),
+        Changed("unknown handler", "= Button1Click", "= Button9Click",
+                "OnClick of Button1 (TButton): TProbeForm has no handler 'Button9Click'"),
+        Changed("handler with other parameters", "= Button1Click", "= WrongClick",
+                "OnClick of Button1 (TButton): handler 'WrongClick' of TProbeForm takes (int), "
+                "the event passes (TObject*)"),
+        Changed("setting without a value", "TabOrder = 0", "TabOrder",
+                "expected \"Property = value\", found 'TabOrder'"),
+        Changed("text not closed", "\"Go\"", "\"Go",
+                "the text \"Go is not closed by a single '\"' at the end of the line"),
+        // Faults that are no single changed line.
         BrokenCase{"field left without a control", Good.left(Good.indexOf("Button1: TButton")),
                    "probe.form:2: no control is described for the field 'Button1' of TProbeForm"},
-        BrokenCase{"another form class", Replaced("Form1: TProbeForm", "Form1: TOtherForm"),
-                   "probe.form:2: the description is of a TOtherForm, the form is a TProbeForm"},
-        BrokenCase{"unknown property", Replaced("Caption = \"Go\"", "Captoin = \"Go\""),
-                   "probe.form:20: unknown property 'Captoin' of Button1 (TButton)"},
-        BrokenCase{"Qt's own property", Replaced("Caption = \"Go\"", "text = \"Go\""),
-                   "probe.form:20: unknown property 'text' of Button1 (TButton)"},
-        BrokenCase{"unknown value", Replaced("clBtnFace", "clPurple"),
-                   "probe.form:8: unknown value 'clPurple' for Color of Form1 (TProbeForm)"},
-        BrokenCase{"value of the wrong kind", Replaced("Caption = \"Go\"", "Caption = 5"),
-                   "probe.form:20: Caption of Button1 (TButton) takes a \"text\""},
-        BrokenCase{"number for a place", Replaced("Left = 50", "Left = fifty"),
-                   "probe.form:16: Left of Button1 (TButton) takes a whole number"},
-        BrokenCase{"unknown handler", Replaced("= Button1Click", "= Button9Click"),
-                   "probe.form:22: OnClick of Button1 (TButton): TProbeForm has no handler "
-                   "'Button9Click'"},
-        BrokenCase{
-            "handler with other parameters", Replaced("= Button1Click", "= WrongClick"),
-            "probe.form:22: OnClick of Button1 (TButton): handler 'WrongClick' of TProbeForm "
-            "takes (int), the event passes (TObject*)"},
-        BrokenCase{"setting without a value", Replaced("TabOrder = 0", "TabOrder"),
-                   "probe.form:21: expected \"Property = value\", found 'TabOrder'"},
-        BrokenCase{
-            "text not closed", Replaced("\"Go\"", "\"Go"),
-            "probe.form:20: the text \"Go is not closed by a single '\"' at the end of the line"},
         BrokenCase{"setting before any block", "    Left = 1\n",
                    "probe.form:1: a setting comes before any \"Name: Class\" line"},
         BrokenCase{"empty description", "# nothing\n", "probe.form: describes no form"}),
-    [](const testing::TestParamInfo<BrokenCase> &param) {
-        std::string name = param.param.what;
-        for (char &c : name)
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    CaseName());
 
 } // namespace
 
@@ -164,17 +170,10 @@ public:
 
 TEST(FormReader, AValueAControlRefusesIsReportedWithItsLine)
 {
-    TGridForm form;
-    try {
-        BuildFormFrom(form, QStringLiteral("grid.form"),
-                 "Form1: TGridForm\n\nGrid1: TStringGrid\n    FixedCols = 1\n", 96);
-        FAIL() << "FixedCols = 1 was taken";
-    } catch (const EFormError &error) {
-        EXPECT_EQ(
-            QString::fromUtf8(error.what()),
-            QStringLiteral("grid.form:4: FixedCols of Grid1 (TStringGrid): TStringGrid has no "
-                           "fixed columns: FixedCols must be 0, not 1"));
-    }
+    EXPECT_EQ(ReadError<TGridForm>("Form1: TGridForm\n\nGrid1: TStringGrid\n    FixedCols = 1\n",
+                                   QStringLiteral("grid.form")),
+              QStringLiteral("grid.form:4: FixedCols of Grid1 (TStringGrid): TStringGrid has no "
+                             "fixed columns: FixedCols must be 0, not 1"));
 }
 
 #include "FormBuilder_test.moc"

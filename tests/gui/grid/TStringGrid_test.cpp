@@ -2,20 +2,23 @@
 
 #include "core/Exception.h"
 
+#include "support/Cases.h"
+#include "support/ErrorBoxCloser.h"
+#include "support/PrintQString.h"
+#include "support/ShowActive.h"
+#include "support/WindowFont.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,41 +69,13 @@ public slots:
     }
 };
 
-// Closes every error box as soon as it is up, keeping its text; `duringBox` runs before each.
-class ErrorBoxCloser
-{
-public:
-    explicit ErrorBoxCloser(std::function<void()> duringBox = {})
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this, duringBox] {
-            // Closed once it is up and active, as a user would close it.
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isActiveWindow())
-                return;
-            if (duringBox)
-                duringBox();
-            texts.append(box->text());
-            box->accept();
-        });
-        timer_.start(10);
-    }
-
-    QStringList texts;
-
-private:
-    QTimer timer_;
-};
-
 // The grid as the program sets it up, in an active window beside a second focusable widget.
 class StringGridTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        QFont font(QStringLiteral("MS Sans Serif"));
-        font.setStyleHint(QFont::SansSerif);
-        font.setPixelSize(11);
-        window_->setFont(font);
+        window_->setFont(WindowFont(11));
         window_->resize(514, 280);
 
         grid_->setGeometry(8, 8, 321, 233);
@@ -114,9 +89,7 @@ protected:
         ASSERT_EQ(grid_->OnSetEditText.Bind(&handler_, "SetEditText"), QString());
         other_->setGeometry(344, 40, 129, 21);
 
-        window_->show();
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        ASSERT_TRUE(ShowActive(*window_));
         grid_->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), grid_);
     }
@@ -241,17 +214,10 @@ struct OpeningKey
     const char *name;
     Qt::Key key;
     QString typed;
+    friend void PrintTo(const OpeningKey &key, std::ostream *os) { *os << key.name; }
 };
 
-void PrintTo(const OpeningKey &key, std::ostream *os)
-{
-    *os << key.name;
-}
-
-class StringGridOpeningKeyTest : public StringGridTest,
-                                 public testing::WithParamInterface<OpeningKey>
-{
-};
+using StringGridOpeningKeyTest = WithCases<StringGridTest, OpeningKey>;
 
 TEST_P(StringGridOpeningKeyTest, ReplacesTheText)
 {
@@ -269,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, StringGridOpeningKeyTest,
                                          OpeningKey{"Minus", Qt::Key_Minus, "-"},
                                          OpeningKey{"Space", Qt::Key_Space, " "},
                                          OpeningKey{"Backspace", Qt::Key_Backspace, ""}),
-                         [](const auto &param) { return std::string(param.param.name); });
+                         CaseName());
 
 TEST_F(StringGridTest, ErrorBoxFromTheHandlerLeavesTheEditorTyping)
 {
@@ -282,7 +248,7 @@ TEST_F(StringGridTest, ErrorBoxFromTheHandlerLeavesTheEditorTyping)
     });
 
     Type("-");
-    EXPECT_EQ(closer.texts, QStringList("'-' is not a valid integer value."));
+    EXPECT_EQ(closer.Texts(), QStringList("'-' is not a valid integer value."));
     EXPECT_FALSE(focusOnEditorDuringBox); // the box took the focus from the open editor
     // The window gets its activation back from the event loop.
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -292,7 +258,7 @@ TEST_F(StringGridTest, ErrorBoxFromTheHandlerLeavesTheEditorTyping)
     EXPECT_EQ(Editor()->text(), "-");
 
     Type("7");
-    EXPECT_EQ(closer.texts.size(), 1);
+    EXPECT_EQ(closer.Shown().size(), 1u);
     EXPECT_EQ(Editor()->text(), "-7");
     EXPECT_EQ(grid_->Cells(0, 1), "-7");
     EXPECT_EQ(handler_.raised, (std::vector<Raised>{{0, 1, "-", 4}, {0, 1, "-7", 4}}));
