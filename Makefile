@@ -1,6 +1,5 @@
-# Entry points; each one first installs what it needs (see scripts/install-deps).
-BUILD ?= build
-BUILD_SANITIZE ?= build-sanitize
+# Entry points; each one first installs what it needs (see scripts/install-deps). The build
+# folders are the presets' in CMakePresets.json: build/, build-sanitize/ and build-fuzz/.
 JOBS ?= $(shell nproc)
 
 .PHONY: deps configure build run test test-sanitize bench fuzz package clean
@@ -9,34 +8,34 @@ deps:
 	scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --preset default
 
 build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build --preset default -j $(JOBS)
 
 run: build
-	scripts/run-squares $(BUILD)/src/app/squares
+	scripts/run-squares build/src/app/squares
 
 test: build
-	scripts/run-tests $(BUILD)
+	scripts/run-tests build
 
 bench: build
-	scripts/run-benchmarks $(BUILD)
+	scripts/run-benchmarks build
 
 # Every test but the fuzz run (which builds its own sanitized target) under AddressSanitizer
 # and UndefinedBehaviorSanitizer.
 test-sanitize: deps
-	cmake -S . -B $(BUILD_SANITIZE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSQUARES_SANITIZE=address,undefined
-	cmake --build $(BUILD_SANITIZE) -j $(JOBS)
-	scripts/run-tests $(BUILD_SANITIZE) -LE fuzz
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	scripts/run-tests build-sanitize -LE fuzz
 
 fuzz: deps
-	scripts/fuzz 600 $(BUILD)/libfuzzer
+	scripts/fuzz 600 build-fuzz
 
 package: build
-	rm -f $(BUILD)/package/*.deb
-	cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
-	@echo "Package: $$(ls $(BUILD)/package/*.deb)"
+	rm -f build/package/*.deb
+	cpack --config build/CPackConfig.cmake -B build/package
+	@echo "Package: $$(ls build/package/*.deb)"
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SANITIZE)
+	rm -rf build build-sanitize build-fuzz
