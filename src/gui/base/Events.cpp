@@ -5,6 +5,7 @@
 #include <QtDebug>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 EventErrorHandler errorHandler = nullptr;
@@ -18,9 +19,9 @@ void ReportError(const std::exception &error)
 }
 } // namespace
 
-void SetEventErrorHandler(EventErrorHandler handler)
+EventErrorHandler SetEventErrorHandler(EventErrorHandler handler)
 {
-    errorHandler = handler;
+    return std::exchange(errorHandler, handler);
 }
 
 QString TEventBase::Bind(QObject *receiver, const QByteArray &handlerName)

@@ -19,9 +19,10 @@
 #include <memory>
 
 // Where an exception that escapes a handler goes. Without one installed (nullptr), its
-// message goes to Qt's message handler.
+// message goes to Qt's message handler. Returns the handler installed before, as
+// std::set_terminate does.
 using EventErrorHandler = void (*)(const std::exception &error);
-void SetEventErrorHandler(EventErrorHandler handler);
+EventErrorHandler SetEventErrorHandler(EventErrorHandler handler);
 
 class TEventBase
 {
