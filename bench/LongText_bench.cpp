@@ -7,8 +7,8 @@
 #include "app/Unit1.h"
 
 #include "core/Exception.h"
-#include "gui/base/Numbers.h"
 #include "gui/application/TApplication.h"
+#include "gui/base/Numbers.h"
 
 #include <QClipboard>
 #include <QMessageBox>
@@ -151,8 +151,8 @@ void ErrorBoxForALongText(benchmark::State &state)
 {
     BoxAcceptor boxes;
     const core::EConvertError error("'" +
-                                   std::string(static_cast<std::size_t>(state.range(0)), '1') +
-                                   "' is not a valid integer value");
+                                    std::string(static_cast<std::size_t>(state.range(0)), '1') +
+                                    "' is not a valid integer value");
     for (auto _ : state)
         Application->ShowException(error);
     state.counters["box_width"] = boxes.LastSize().width();

@@ -6,8 +6,8 @@
 #include "app/Unit1.h"
 #include "gui/forms/FormBuilder.h"
 
-#include "support/BenchMain.h"
 #include "gui/base/Numbers.h"
+#include "support/BenchMain.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // widgets; once only built, once also shown and painted for the first time.
 
 #include "app/Unit1.h"
-#include "gui/forms/FormBuilder.h"
 #include "baseline/BaselineWindow.h"
+#include "gui/forms/FormBuilder.h"
 #include "support/BenchMain.h"
 
 #include <QCoreApplication>

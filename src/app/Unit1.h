@@ -10,10 +10,10 @@
 #include "gui/controls/TBevel.h"
 #include "gui/controls/TButton.h"
 #include "gui/controls/TEdit.h"
-#include "gui/forms/TForm.h"
 #include "gui/controls/TLabel.h"
-#include "gui/grid/TStringGrid.h"
 #include "gui/controls/TUpDown.h"
+#include "gui/forms/TForm.h"
+#include "gui/grid/TStringGrid.h"
 
 class TForm1 : public TForm
 {

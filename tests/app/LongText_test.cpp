@@ -3,9 +3,9 @@
 
 #include "app/Unit1.h"
 
+#include "gui/application/ApplicationTexts.h"
 #include "support/ErrorBoxCloser.h"
 #include "support/ShownMainWindow.h"
-#include "gui/application/ApplicationTexts.h"
 
 #include <QClipboard>
 #include <QScreen>

@@ -8,10 +8,10 @@
 
 #include "app/Unit1.h"
 
-#include "support/ErrorBoxCloser.h"
-#include "support/ShownMainWindow.h"
 #include "gui/application/ApplicationTexts.h"
 #include "gui/base/Numbers.h"
+#include "support/ErrorBoxCloser.h"
+#include "support/ShownMainWindow.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

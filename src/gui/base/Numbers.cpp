@@ -2,6 +2,7 @@
 
 #include "core/IntegerText.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -13,8 +14,9 @@ constexpr qsizetype ShortText = 16;
 QString IntToStr(qint64 value)
 {
     const core::DecimalDigits digits(value);
-    QString text(static_cast<qsizetype>(digits.View().size()), Qt::Uninitialized);
-    std::copy(digits.View().begin(), digits.View().end(), text.data());
+    const std::string_view written = digits.View();
+    QString text(static_cast<qsizetype>(written.size()), Qt::Uninitialized);
+    std::copy(written.begin(), written.end(), text.data());
     return text;
 }
 

@@ -4,8 +4,8 @@
 #include "gui/controls/TButton.h"
 #include "gui/controls/TEdit.h"
 #include "gui/controls/TLabel.h"
-#include "gui/grid/TStringGrid.h"
 #include "gui/controls/TUpDown.h"
+#include "gui/grid/TStringGrid.h"
 
 #include <array>
 #include <utility>

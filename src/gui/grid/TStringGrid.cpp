@@ -7,12 +7,12 @@
 
 #include "TStringGrid.h"
 
-#include "gui/base/Colors.h"
 #include "GridCellPainter.h"
 #include "StringGridDelegate.h"
 #include "StringGridEditor.h"
 #include "StringGridHeader.h"
 #include "StringGridModel.h"
+#include "gui/base/Colors.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

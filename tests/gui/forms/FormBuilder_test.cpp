@@ -1,4 +1,4 @@
-// The form reader against a small form: a good description builds it, and every kind of
+// The form builder against a small form: a good description builds it, and every kind of
 // name or value it does not know stops the build with a message that names it and its line.
 
 #include "gui/controls/TButton.h"
@@ -67,7 +67,7 @@ QString ReadError(const QByteArray &text, const QString &file = QStringLiteral("
     return {};
 }
 
-TEST(FormReader, BuildsTheDescribedFormAndBindsItsEvents)
+TEST(FormBuilder, BuildsTheDescribedFormAndBindsItsEvents)
 {
     TProbeForm form;
     BuildFormFrom(form, QStringLiteral("probe.form"), Good, 96);
@@ -116,7 +116,7 @@ TEST_P(BrokenDescription, FailsWithAMessageNamingTheFault)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FormReader, BrokenDescription,
+    FormBuilder, BrokenDescription,
     testing::Values(
         Changed("unknown class", "Button1: TButton", "Button1: TKnob",
                 "unknown control class 'TKnob' of Button1 (TKnob)"),
@@ -168,7 +168,7 @@ public:
     TStringGrid *Grid1 = nullptr;
 };
 
-TEST(FormReader, AValueAControlRefusesIsReportedWithItsLine)
+TEST(FormBuilder, AValueAControlRefusesIsReportedWithItsLine)
 {
     EXPECT_EQ(ReadError<TGridForm>("Form1: TGridForm\n\nGrid1: TStringGrid\n    FixedCols = 1\n",
                                    QStringLiteral("grid.form")),
