@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "gui/application/ProgramEnd.h"
 #include "gui/application/TApplication.h"
 
 #include <cstdlib>
@@ -7,6 +8,8 @@
 int main(int argc, char *argv[])
 {
     TApplication application(argc, argv);
+    // Names the desktop entry, which Wayland compositors find the window's icon and name by.
+    TApplication::setDesktopFileName(QStringLiteral(SQUARES_APP_ID));
     try {
         Application->Initialize();
         Application->CreateForm(Form1);
@@ -15,7 +18,7 @@ int main(int argc, char *argv[])
         // Only a window that cannot be built gets here; errors of handlers are shown where they
         // arise.
         Application->ShowException(error);
-        return EXIT_FAILURE;
+        return LeaveProgram(EXIT_FAILURE);
     }
-    return EXIT_SUCCESS;
+    return LeaveProgram(EXIT_SUCCESS);
 }

@@ -1,36 +1,27 @@
 #include "TApplication.h"
 
 #include "ApplicationTexts.h"
+#include "DisplayOpening.h"
+#include "ProgramIcon.h"
 #include "TerminationSignals.h"
 #include "gui/base/Events.h"
 #include "gui/forms/TForm.h"
 
-#include <QIcon>
-#include <QImageReader>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QPointer>
 
 TApplication *Application = nullptr;
 
 namespace {
-// The icon is a PNG, read as one: left to guess, Qt would consult the MIME database and load
-// every image format plugin to ask whether it reads the file.
-QImage ReadIcon(const QString &path)
-{
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
 void ShowEventError(const std::exception &error)
 {
     Application->ShowException(error);
 }
 } // namespace
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+TApplication::TApplication(int &argc, char **argv) : QApplication(OpeningDisplay(argc, argv), argv)
 {
+    DisplayOpened();
     Application = this;
     SetEventErrorHandler(&ShowEventError);
 }
@@ -46,7 +37,7 @@ void TApplication::Initialize()
 {
     title_ = TitleFromExecutable(applicationFilePath());
     setApplicationName(title_);
-    setWindowIcon(QIcon(QPixmap::fromImage(ReadIcon(QStringLiteral(":/MAINICON")))));
+    setWindowIcon(ProgramIcon());
     new TerminationSignals(this);
 }
 

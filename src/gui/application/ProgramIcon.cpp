@@ -1,0 +1,25 @@
+#include "ProgramIcon.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QPixmap>
+
+namespace {
+// The icons are PNGs, read as such: left to guess, Qt would consult the MIME database and load
+// every image format plugin to ask whether it reads the file.
+QPixmap ReadIcon(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+} // namespace
+
+QIcon ProgramIcon()
+{
+    QIcon icon(ReadIcon(QStringLiteral(":/MAINICON")));
+    const QDir larger(QStringLiteral(":/MAINICON.sizes"));
+    for (const QString &name : larger.entryList(QDir::Files))
+        icon.addPixmap(ReadIcon(larger.filePath(name)));
+    return icon;
+}

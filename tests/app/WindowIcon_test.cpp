@@ -1,0 +1,36 @@
+// The window icon is MAINICON, the 32x32 picture the program is built with, pixel for pixel,
+// and the larger drawings of it: a scaled taskbar takes a larger one instead of blowing the
+// small one up.
+
+#include "gui/application/TApplication.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+TEST(WindowIcon, HoldsMainIconAndItsLargerDrawings)
+{
+    Application->Initialize();
+    const QIcon icon = QApplication::windowIcon();
+
+    QList<int> widths;
+    for (const QSize &size : icon.availableSizes()) {
+        EXPECT_EQ(size.height(), size.width());
+        widths.append(size.width());
+    }
+    std::sort(widths.begin(), widths.end());
+    EXPECT_EQ(widths, (QList<int>{32, 48, 64, 128, 256}));
+
+    const QImage mainIcon(QStringLiteral(":/MAINICON"));
+    ASSERT_FALSE(mainIcon.isNull());
+    EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
+              mainIcon.convertToFormat(QImage::Format_ARGB32));
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#!/bin/sh
+# On a headless Weston the program runs natively on Wayland: its window maps with the app id $2
+# (the desktop entry's name), and SIGTERM, SIGINT and SIGHUP end it with exit code 0 and no
+# output, as on X11.
+set -u
+program=$1 app_id=$2
+for tool in weston weston-debug; do
+    command -v "$tool" >/dev/null || { echo "$tool not installed"; exit 77; }
+done
+. "$(dirname "$0")/weston.sh"
+
+runtime=$(mktemp -d)
+trap 'stop_weston; rm -rf "$runtime"' EXIT
+start_weston "$runtime" headless || exit 1
+
+failures=0
+for signal in TERM INT HUP; do
+    output="$runtime/output"
+    QT_QPA_PLATFORM=wayland "$program" >"$output" 2>&1 &
+    pid=$!
+    mapped=no
+    wait_for_toplevel Form1 && mapped=yes
+    got_id=$(toplevel_app_id Form1)
+    kill -s "$signal" "$pid"
+    wait "$pid"
+    status=$?
+    if [ "$mapped" != yes ] || [ "$got_id" != "$app_id" ] || [ "$status" -ne 0 ] ||
+        [ -s "$output" ]; then
+        echo "SIG$signal: mapped: $mapped, app id: $got_id, exit code $status, output:"
+        cat "$output"
+        failures=$((failures + 1))
+    else
+        echo "SIG$signal: app id $got_id, exit code 0"
+    fi
+done
+exit $failures

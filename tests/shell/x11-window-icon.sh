@@ -1,0 +1,25 @@
+#!/bin/sh
+# Under a virtual X server the window's icon (_NET_WM_ICON) holds every size of the program's
+# drawing, from the 32x32 MAINICON to 256x256, for taskbars on scaled desktops.
+set -u
+program=$1
+for tool in xvfb-run xdotool xprop; do
+    command -v "$tool" >/dev/null || { echo "$tool not installed"; exit 77; }
+done
+
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+    QT_QPA_PLATFORM=xcb "$1" &
+    pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Form1\$" | head -n 1)
+    # -len: xprop cuts a property off after 250000 bytes, halfway into the 256x256 picture.
+    sizes=$(xprop -len 1000000 -id "$window" _NET_WM_ICON |
+        sed -n "s/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p" | sort -n | tr "\n" " ")
+    kill "$pid"
+    wait "$pid"
+    echo "icon sizes: $sizes"
+    [ "$sizes" = "32x32 48x48 64x64 128x128 256x256 " ]
+' sh "$program"
