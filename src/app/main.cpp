@@ -1,12 +1,16 @@
+#include "CommandLine.h"
 #include "Unit1.h"
 
 #include "gui/application/ProgramEnd.h"
 #include "gui/application/TApplication.h"
 
 #include <cstdlib>
+#include <iostream>
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv, std::cout, std::cerr))
+        return *status;
     TApplication application(argc, argv);
     // Names the desktop entry, which Wayland compositors find the window's icon and name by.
     TApplication::setDesktopFileName(QStringLiteral(SQUARES_APP_ID));

@@ -1,10 +1,13 @@
 #!/bin/sh
-# Builds the Debian package into a scratch folder and checks it: the Qt libraries among its
-# dependencies, the program and the desktop files among its contents, and that the program
-# unpacked from it starts under a virtual X server and shows its window "Form1".
-# Usage: check-package.sh CPACK CPACK_CONFIG APP_ID
+# Builds the Debian package into a scratch folder and checks it: lintian finds nothing to say,
+# its contents are compressed with xz, the Qt libraries and translations are among its
+# dependencies, its version is the newest in the changelog and the AppStream releases, the
+# program, the desktop files and the manual page are among its contents, the program is
+# hardened, and, unpacked, it starts under a virtual X server and shows its window "Form1".
+# Usage: check-package.sh CPACK CPACK_CONFIG APP_ID VERSION CHANGELOG METAINFO
 set -eu
-cpack=$1 config=$2 id=$3
+cpack=$1 config=$2 id=$3 version=$4 changelog=$5 metainfo=$6
+here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -19,24 +22,41 @@ set -- "$scratch"/*.deb
 if [ $# -ne 1 ] || [ ! -f "$1" ]; then fail "cpack made no single .deb: $*"; fi
 deb=$1
 
+# Every tag counts, the pedantic ones too; the package's own overrides say why they apply.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" \
+    >"$scratch/lintian.log" 2>&1 || { cat "$scratch/lintian.log"; fail "lintian reported tags"; }
+if grep -E '^[EWIPX]: ' "$scratch/lintian.log"; then fail "lintian reported tags"; fi
+
+# Compressed as Debian's own packages are: lintian says nothing about gzip.
+ar t "$deb" | grep -qx data.tar.xz || fail "the package's contents are not compressed with xz"
+
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libqt6core6 libqt6gui6 libqt6widgets6; do
-    echo "$depends" | tr ',' '\n' | grep -Eq "^ *$library( |$)" ||
-        fail "Depends lacks $library: $depends"
+for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n; do
+    echo "$depends" | tr ',' '\n' | grep -Eq "^ *$package( |$)" ||
+        fail "Depends lacks $package: $depends"
 done
+
+[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] ||
+    fail "the package's version is not $version"
+[ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$version" ] ||
+    fail "the newest entry of $changelog is not $version"
+grep -m 1 '<release ' "$metainfo" | grep -q "version=\"$version\"" ||
+    fail "the newest release in $metainfo is not $version"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
 icons=usr/share/icons/hicolor
 for file in usr/bin/squares usr/share/applications/$id.desktop \
-    usr/share/metainfo/$id.metainfo.xml $icons/scalable/apps/$id.svg \
+    usr/share/metainfo/$(basename "$metainfo") $icons/scalable/apps/$id.svg \
     $icons/32x32/apps/$id.png $icons/48x48/apps/$id.png $icons/64x64/apps/$id.png \
-    $icons/128x128/apps/$id.png $icons/256x256/apps/$id.png; do
+    $icons/128x128/apps/$id.png $icons/256x256/apps/$id.png \
+    usr/share/man/man1/squares.1.gz usr/share/doc/squares/changelog.gz; do
     echo "$contents" | grep -qx "\./$file" || fail "the package lacks $file"
 done
 
 dpkg -x "$deb" "$scratch/unpacked"
 program=$scratch/unpacked/usr/bin/squares
 [ -x "$program" ] || fail "$program is not executable"
+sh "$here/check-hardening.sh" "$program" || fail "the packaged program is not hardened"
 
 # The program must show its window within about 10 s and keep running until stopped.
 # shellcheck disable=SC2016 # the inner shell expands $1 and $pid

@@ -3,10 +3,12 @@
 #include "ApplicationTexts.h"
 #include "DisplayOpening.h"
 #include "ProgramIcon.h"
+#include "QtTranslation.h"
 #include "TerminationSignals.h"
 #include "gui/base/Events.h"
 #include "gui/forms/TForm.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -24,6 +26,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(OpeningDisplay
     DisplayOpened();
     Application = this;
     SetEventErrorHandler(&ShowEventError);
+    InstallQtTranslation(*this, QLocale());
 }
 
 TApplication::~TApplication()
