@@ -5,6 +5,7 @@
 #include "ProgramIcon.h"
 #include "QtTranslation.h"
 #include "TerminationSignals.h"
+#include "WindowPlacement.h"
 #include "gui/base/Events.h"
 #include "gui/forms/TForm.h"
 
@@ -48,6 +49,7 @@ void TApplication::Run()
 {
     if (!mainForm_)
         return;
+    KeepOnScreen(*mainForm_);
     mainForm_->show();
     // Asks for the focus too: without a window manager nobody else would give it.
     mainForm_->activateWindow();

@@ -1,0 +1,48 @@
+#include "WindowPlacement.h"
+
+#include "FrameEstimate.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+int PlaceAlong(int start, int length, int areaStart, int areaLength)
+{
+    if (length > areaLength)
+        return areaStart;
+    return std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+} // namespace
+
+QPoint PlaceInside(const QRect &frame, const QRect &area)
+{
+    return QPoint(PlaceAlong(frame.left(), frame.width(), area.left(), area.width()),
+                  PlaceAlong(frame.top(), frame.height(), area.top(), area.height()));
+}
+
+void KeepOnScreen(QWidget &window)
+{
+    // Until the window is shown, its position is that of its frame's top-left corner.
+    const QPoint designed = window.pos();
+    // Qt knows no frame before the window is mapped: a window that fits only without it would
+    // open with its lower or right edge off the screen.
+    const QMargins frame = EstimateFrame(window);
+    const QRect framed(designed, window.size().grownBy(frame));
+    // The screen it opens on is the one under its middle, as Qt chooses it.
+    const QScreen *screen = QGuiApplication::screenAt(framed.center());
+    if (!screen)
+        screen = window.screen();
+    const QPoint place = PlaceInside(framed, screen->availableGeometry());
+    if (place == designed)
+        return;
+    // Once the native window exists but is not mapped, move() places the client area, not the
+    // frame, where it is told (Qt 6.4.2 takes the frame for none until it is mapped); placing
+    // the client area by the estimated frame is exact.
+    if (window.testAttribute(Qt::WA_WState_Created))
+        window.setGeometry(QRect(place + QPoint(frame.left(), frame.top()), window.size()));
+    else
+        window.move(place);
+}
