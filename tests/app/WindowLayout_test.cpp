@@ -5,8 +5,10 @@
 
 #include "gui/forms/FormBuilder.h"
 #include "support/Cases.h"
+#include "support/PrintAccessibleRole.h"
 #include "support/PrintQString.h"
 #include "support/ShownMainWindow.h"
+#include "support/UnnamedStops.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -121,6 +123,20 @@ TEST_F(ShownWindow, NamesEveryControlForAssistiveTechnology)
     form.GridOut->SetCells(0, 2, QStringLiteral("7"));
     EXPECT_EQ(grid->tableInterface()->rowCount(), 3);
     EXPECT_EQ(grid->tableInterface()->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("7"));
+}
+
+TEST_F(ShownWindow, IsOneNamedWindowOfNamedControlsForAssistiveTechnology)
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Form1"));
+    EXPECT_EQ(window->indexOfChild(QAccessible::queryAccessibleInterface(form.GridOut)), 8)
+        << "the controls are the window's children";
+    EXPECT_EQ(UnnamedStops(window), QStringList());
+    for (const char *bevel : {"Bevel1", "Bevel2"})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(Control(form, bevel))->role(),
+                  QAccessible::Separator)
+            << bevel;
 }
 
 TEST(WindowLayout, ScalesWithTheFontOnADenserScreen)

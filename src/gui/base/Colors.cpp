@@ -17,3 +17,8 @@ QColor ColorToQColor(TColor color)
         return QColor::fromRgb(static_cast<QRgb>(color));
     }
 }
+
+bool IsSystemColor(TColor color)
+{
+    return color < 0;
+}

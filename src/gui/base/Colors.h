@@ -6,3 +6,5 @@
 
 // The on-screen colour of a TColor; system colours are read from the application palette.
 QColor ColorToQColor(TColor color);
+// Whether `color` is one of the system colours, which follow the palette.
+bool IsSystemColor(TColor color);

@@ -1,9 +1,22 @@
 #include "TBevel.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
+
+namespace {
+// A line that only divides the controls: a separator to assistive technology.
+QAccessibleInterface *CreateBevelAccessible(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("TBevel"))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Separator);
+}
+} // namespace
 
 TBevel::TBevel(QWidget *parent) : QWidget(parent)
 {
+    [[maybe_unused]] static const bool accessible =
+        (QAccessible::installFactory(&CreateBevelAccessible), true);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }

@@ -4,7 +4,8 @@
 
 #include <QWidget>
 
-// A decorative line or frame drawn on its parent; it takes no input.
+// A decorative line or frame drawn on its parent; it takes no input. Assistive technology sees
+// it as a separator.
 class TBevel : public QWidget
 {
     Q_OBJECT

@@ -1,6 +1,8 @@
 #include "TForm.h"
 
+#include "FormAccessible.h"
 #include "gui/base/Colors.h"
+#include "gui/base/Contrast.h"
 
 #include <QFontMetrics>
 
@@ -16,6 +18,7 @@ int MulDiv(int number, int numerator, int denominator)
 
 TForm::TForm(QWidget *parent) : QScrollArea(parent), client_(new QWidget)
 {
+    InstallFormAccessibility();
     setWidget(client_);
     // Fills the window, and scrolls once the window is smaller than the controls.
     setWidgetResizable(true);
@@ -47,9 +50,7 @@ TColor TForm::Color() const
 void TForm::SetColor(TColor color)
 {
     color_ = color;
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, ColorToQColor(color));
-    client_->setPalette(palette);
+    ApplyColors();
 }
 
 QString TForm::FontName() const
@@ -82,9 +83,7 @@ TColor TForm::FontColor() const
 void TForm::SetFontColor(TColor color)
 {
     fontColor_ = color;
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::WindowText, ColorToQColor(color));
-    client_->setPalette(palette);
+    ApplyColors();
 }
 
 int TForm::PixelsPerInch() const
@@ -125,6 +124,19 @@ QRect TForm::Scaled(const QRect &design) const
     };
     return QRect(scale(design.left()), scale(design.top()), scale(design.width()),
                  scale(design.height()));
+}
+
+void TForm::ApplyColors()
+{
+    const QColor face = ColorToQColor(color_);
+    const QColor text = ColorToQColor(fontColor_);
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, face);
+    // The palette's colours are made for each other, and the form's own for each other; a
+    // fixed colour beside one of the palette's may be unreadable on some desktops.
+    const bool mixed = IsSystemColor(color_) != IsSystemColor(fontColor_);
+    palette.setColor(QPalette::WindowText, mixed ? ReadableTextColor(text, face) : text);
+    client_->setPalette(palette);
 }
 
 void TForm::ApplyFont()

@@ -52,6 +52,7 @@ protected:
 
 private:
     TEventBase *OnCreateEvent() { return &OnCreate; }
+    void ApplyColors();
     void ApplyFont();
 
     QWidget *client_;

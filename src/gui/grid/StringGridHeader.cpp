@@ -1,5 +1,7 @@
 #include "StringGridHeader.h"
 
+#include "gui/base/Contrast.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -30,7 +32,9 @@ void StringGridHeader::paintEvent(QPaintEvent *event)
 
     QStyleOption option;
     option.initFrom(this);
-    const CellColors colors{color_, palette().color(QPalette::Text),
+    // The header's colour is fixed while its text follows the palette, whose text colour may be
+    // meant for a dark background.
+    const CellColors colors{color_, ReadableTextColor(palette().color(QPalette::Text), color_),
                             GridCellPainter::LineColor(option, this)};
     for (int section = 0; section < count(); ++section) {
         const QRect cell(sectionViewportPosition(section), 0, sectionSize(section),

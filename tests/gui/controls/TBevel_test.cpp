@@ -2,8 +2,10 @@
 #include "gui/controls/TButton.h"
 
 #include "support/ClickCounter.h"
+#include "support/PrintAccessibleRole.h"
 #include "support/WindowWithControls.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QTest>
 
@@ -60,4 +62,12 @@ TEST_F(Bevel, ClicksGoThroughItToTheControlBeneath)
     // Through the window, so that Qt finds the control under the point as for a real click.
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 28));
     EXPECT_EQ(counter.clicks, 1);
+}
+
+TEST_F(Bevel, IsASeparatorToAssistiveTechnology)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bevel);
+    EXPECT_EQ(accessible->role(), QAccessible::Separator);
+    EXPECT_FALSE(accessible->state().focusable);
+    EXPECT_EQ(accessible->childCount(), 0);
 }

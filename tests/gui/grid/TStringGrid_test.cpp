@@ -536,6 +536,52 @@ TEST_F(StringGridTest, HeaderRowShowsTheColumnNamesOnTheFixedColour)
     EXPECT_TRUE(textDrawn);
 }
 
+// The palette's text colour on a fixed header colour, and the colour the header's text is drawn in.
+struct HeaderInkCase
+{
+    const char *name;
+    TColor fixedColor;
+    QColor paletteText;
+    QColor ink;
+    friend void PrintTo(const HeaderInkCase &c, std::ostream *os) { *os << c.name; }
+};
+
+using HeaderInk = WithCases<StringGridTest, HeaderInkCase>;
+
+TEST_P(HeaderInk, StaysReadableOnTheFixedColour)
+{
+    const HeaderInkCase &c = GetParam();
+    QPalette palette = grid_->palette();
+    palette.setColor(QPalette::Text, c.paletteText);
+    grid_->setPalette(palette);
+    grid_->SetFixedColor(c.fixedColor);
+
+    // The ink is the text's pixel that differs most from the cell colour.
+    const QImage shot = grid_->horizontalHeader()->viewport()->grab().toImage();
+    const QColor background = shot.pixelColor(100, 20);
+    const auto distance = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue());
+    };
+    QColor ink = background;
+    for (int x = 64 + 2; x < 64 + 60; ++x)
+        for (int y = 2; y < 18; ++y)
+            if (distance(shot.pixelColor(x, y), background) > distance(ink, background))
+                ink = shot.pixelColor(x, y);
+    // Smoothed edges and a stroke narrower than a pixel keep the ink a shade off its colour.
+    EXPECT_LE(distance(ink, c.ink), 8) << "drawn in " << ink.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StringGrid, HeaderInk,
+    testing::Values(HeaderInkCase{"LightDesktop", clAqua, Qt::black, Qt::black},
+                    HeaderInkCase{"DarkScheme", clAqua, QColor(0xfc, 0xfc, 0xfc), Qt::black},
+                    HeaderInkCase{"DarkSchemeOnNavy", static_cast<TColor>(0x000080),
+                                  QColor(0xfc, 0xfc, 0xfc), QColor(0xfc, 0xfc, 0xfc)},
+                    HeaderInkCase{"LightDesktopOnNavy", static_cast<TColor>(0x000080), Qt::black,
+                                  Qt::white}),
+    CaseName());
+
 TEST_F(StringGridTest, HundredRowsScrollVerticallyOnThumbRelease)
 {
     grid_->SetRowCount(101);
