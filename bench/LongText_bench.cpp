@@ -9,9 +9,9 @@
 #include "core/Exception.h"
 #include "gui/application/TApplication.h"
 #include "gui/base/Numbers.h"
+#include "support/BoxAcceptor.h"
 
 #include <QClipboard>
-#include <QMessageBox>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -22,37 +22,6 @@ namespace {
 
 constexpr qsizetype Kilobyte = 1 << 10;
 constexpr qsizetype Megabyte = 1 << 20;
-
-// Accepts every message box as soon as it is up, so that what is measured is the box coming up
-// and going, not a wait for someone to close it; keeps the size it came up with.
-class BoxAcceptor : public QObject
-{
-public:
-    BoxAcceptor() { qApp->installEventFilter(this); }
-    ~BoxAcceptor() override { qApp->removeEventFilter(this); }
-
-    QSize LastSize() const { return lastSize_; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
-                QMetaObject::invokeMethod(
-                    box,
-                    [this, box] {
-                        lastSize_ = box->frameGeometry().size();
-                        box->accept();
-                    },
-                    Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-
-private:
-    QSize lastSize_;
-};
 
 // The window on screen with the editor open on the first x cell, holding `length` times the
 // digit `digit`, pasted into it.

@@ -2,6 +2,8 @@
 
 #include "gui/base/Numbers.h"
 
+#include <algorithm>
+
 TForm1 *Form1 = nullptr;
 
 namespace {
@@ -75,4 +77,13 @@ void TForm1::EditRowKeyUp(TObject *, WORD &, TShiftState)
 void TForm1::GridOutSetEditText(TObject *Sender, int, int, const QString &)
 {
     ButtonCalcClick(Sender);
+}
+
+void TForm1::GridOutRowCountNeeded(TObject *Sender, int ARowCount)
+{
+    // The count goes through the count field, as if typed there and confirmed with Enter; the
+    // field takes no more than its maximum.
+    EditRow->SetText(IntToStr(std::min(ARowCount - 1, UpDown->Max())));
+    WORD key = VK_RETURN;
+    EditRowKeyDown(Sender, key, TShiftState());
 }

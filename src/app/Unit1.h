@@ -5,7 +5,7 @@
 //
 // The controls and the binding of their events are read from Unit1.form when the window is
 // built; the handlers below only work through the grid's cells and row count, the count
-// field's position and the count field's text.
+// field's position and maximum, and the count field's text.
 
 #include "gui/controls/TBevel.h"
 #include "gui/controls/TButton.h"
@@ -49,6 +49,7 @@ public Q_SLOTS: // Handlers, bound by name from the form description.
     void EditRowKeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
     void EditRowKeyUp(TObject *Sender, WORD &Key, TShiftState Shift);
     void GridOutSetEditText(TObject *Sender, int ACol, int ARow, const QString &Value);
+    void GridOutRowCountNeeded(TObject *Sender, int ARowCount);
 
 public:
     explicit TForm1(QWidget *Owner = nullptr);

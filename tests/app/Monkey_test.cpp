@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
@@ -135,6 +136,11 @@ const Key Keys[] = {
     {Qt::Key_End, Qt::ShiftModifier, "Shift+End"},
     {Qt::Key_Tab, Qt::NoModifier, "Tab"},
     {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+    {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
+    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
 };
 
 // Digits most often, then what makes a text of a number, or not one.
@@ -354,8 +360,13 @@ protected:
                     const qint64 value = StrToInt(x);
                     expected = QString::number(value * value);
                 } catch (const EConvertError &error) {
-                    ASSERT_GT(boxes.Shown().size(), boxesBefore) << "no error box for row " << row;
-                    EXPECT_EQ(boxes.Shown().back().text.toStdString(),
+                    // A paste may tell the lines it left out after the error box.
+                    const auto errorBox = std::find_if(
+                        boxes.Shown().rbegin(), boxes.Shown().rend() - boxesBefore,
+                        [](const ShownErrorBox &box) { return box.icon == QMessageBox::Critical; });
+                    ASSERT_NE(errorBox, boxes.Shown().rend() - boxesBefore)
+                        << "no error box for row " << row;
+                    EXPECT_EQ(errorBox->text.toStdString(),
                               ErrorBoxText(QString::fromUtf8(error.what())).toStdString());
                     return;
                 }

@@ -7,11 +7,10 @@
 #include "TerminationSignals.h"
 #include "WindowPlacement.h"
 #include "gui/base/Events.h"
+#include "gui/base/ModalMessage.h"
 #include "gui/forms/TForm.h"
 
 #include <QLocale>
-#include <QMessageBox>
-#include <QPointer>
 
 TApplication *Application = nullptr;
 
@@ -65,20 +64,6 @@ void TApplication::Run()
 // loop") and name the Qt behaviour they work around.
 void TApplication::ShowException(const std::exception &error)
 {
-    // A widget that grabbed the mouse (QWidget::grabMouse) would go on receiving every mouse
-    // event while the box is up, and the box could not be clicked (Qt 6.4.2).
-    if (QWidget *grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
-    const QPointer<QWidget> focus = focusWidget();
-
-    QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(QString::fromUtf8(error.what())),
-                    QMessageBox::Ok, activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-
-    // Without a window manager nobody hands the focus back, so the box does it itself.
-    if (focus) {
-        focus->activateWindow();
-        focus->setFocus(Qt::ActiveWindowFocusReason);
-    }
+    ShowModalMessage(QMessageBox::Critical, title_, ErrorBoxText(QString::fromUtf8(error.what())),
+                     focusWidget());
 }

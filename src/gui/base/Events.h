@@ -88,5 +88,13 @@ public:
     TSetEditEvent() : TEvent("TObject*,int,int,QString") {}
 };
 
+// Asks for a row count: the count the sender needs, which the handler may grant in full, in
+// part or not at all.
+class TRowCountEvent final : public TEvent<TObject *, int>
+{
+public:
+    TRowCountEvent() : TEvent("TObject*,int") {}
+};
+
 // Events are published as read-only properties holding a pointer to the event.
 Q_DECLARE_METATYPE(TEventBase *)

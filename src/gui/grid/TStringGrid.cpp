@@ -8,12 +8,14 @@
 #include "TStringGrid.h"
 
 #include "GridCellPainter.h"
+#include "StringGridClipboard.h"
 #include "StringGridDelegate.h"
 #include "StringGridEditor.h"
 #include "StringGridHeader.h"
 #include "StringGridModel.h"
 #include "gui/base/Colors.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -47,7 +49,8 @@ bool TypesIntoCell(const QKeyEvent *event)
 
 TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent), model_(new StringGridModel(DefaultColCount, DefaultRowCount, this)),
-      header_(new StringGridHeader(this)), delegate_(new StringGridDelegate(this))
+      header_(new StringGridHeader(this)), delegate_(new StringGridDelegate(this)),
+      clipboard_(std::make_unique<StringGridClipboard>(*this))
 {
     setHorizontalHeader(header_);
     setModel(model_);
@@ -161,6 +164,8 @@ void TStringGrid::SetOptions(TGridOptions options)
 
 void TStringGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (!CurrentEditor() && clipboard_->RunKey(*event))
+        return;
     if (EditingAllowed()) {
         switch (event->key()) {
         case Qt::Key_F2:
@@ -183,6 +188,9 @@ void TStringGrid::keyPressEvent(QKeyEvent *event)
 void TStringGrid::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
+    // A right click inside the selection keeps it, for the context menu to act on.
+    if (event->button() == Qt::RightButton && selectionModel()->isSelected(index))
+        return;
     const bool onCurrentCell =
         event->button() == Qt::LeftButton && index.isValid() && index == currentIndex();
     QTableView::mousePressEvent(event);
@@ -211,6 +219,17 @@ void TStringGrid::mouseMoveEvent(QMouseEvent *event)
     // A drag would span a range from the pressed cell; the mouse picks single cells only.
     if (event->buttons() == Qt::NoButton)
         QTableView::mouseMoveEvent(event);
+}
+
+void TStringGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    // From the keyboard, the menu opens on the current cell. Qt places it by the view's input
+    // cursor rectangle, which the view gives in its viewport's coordinates and Qt takes for the
+    // view's own: a header's height too high (Qt 6.4.2).
+    QPoint position = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard && currentIndex().isValid())
+        position = viewport()->mapToGlobal(visualRect(currentIndex()).center());
+    clipboard_->ShowMenu(position);
 }
 
 void TStringGrid::focusInEvent(QFocusEvent *event)

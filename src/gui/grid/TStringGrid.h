@@ -4,6 +4,9 @@
 
 #include <QTableView>
 
+#include <memory>
+
+class StringGridClipboard;
 class StringGridDelegate;
 class StringGridEditor;
 class StringGridHeader;
@@ -13,7 +16,8 @@ class StringGridModel;
 // count: lowering it hides rows and keeps their texts, raising it shows them again. The
 // program's own writes raise no events; the user's edits in place raise OnSetEditText, on
 // every change of the editor's text and when the editor closes, even when a lower row count
-// closes it.
+// closes it. The clipboard keys and the context menu copy, cut, paste and delete blocks of cells
+// (see StringGridClipboard); a paste that needs more rows asks for them with OnRowCountNeeded.
 class TStringGrid : public QTableView
 {
     Q_OBJECT
@@ -23,6 +27,7 @@ class TStringGrid : public QTableView
     Q_PROPERTY(Published::TColor FixedColor READ FixedColor WRITE SetFixedColor)
     Q_PROPERTY(Published::TGridOptions Options READ Options WRITE SetOptions)
     Q_PROPERTY(TEventBase *OnSetEditText READ OnSetEditTextEvent CONSTANT)
+    Q_PROPERTY(TEventBase *OnRowCountNeeded READ OnRowCountNeededEvent CONSTANT)
 
 public:
     explicit TStringGrid(QWidget *parent = nullptr);
@@ -43,12 +48,14 @@ public:
     void SetOptions(TGridOptions options);
 
     TSetEditEvent OnSetEditText;
+    TRowCountEvent OnRowCountNeeded;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
@@ -67,6 +74,7 @@ private:
     };
 
     TEventBase *OnSetEditTextEvent() { return &OnSetEditText; }
+    TEventBase *OnRowCountNeededEvent() { return &OnRowCountNeeded; }
 
     bool EditingAllowed() const { return options_.testFlag(goEditing); }
     StringGridEditor *CurrentEditor() const;
@@ -78,6 +86,7 @@ private:
     StringGridModel *model_;
     StringGridHeader *header_;
     StringGridDelegate *delegate_;
+    std::unique_ptr<StringGridClipboard> clipboard_;
     TColor fixedColor_ = clBtnFace;
     TGridOptions options_;
 };

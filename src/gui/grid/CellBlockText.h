@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// A block of cells as the clipboard carries it between tables: one line per row, the cells of
+// a row separated by tabs. Spreadsheets, text editors and terminals all read it as columns;
+// the HTML table is for word processors, which paste it as a table of their own.
+using CellBlock = QList<QStringList>;
+
+// The lines of `text`: "\r\n", "\n" and "\r" each end one, and a line break at the very end
+// starts no further line. An empty text has none.
+qsizetype CountLines(QStringView text);
+
+// The first `maxLines` lines of `text`, each cut at its tabs into at most `maxFields` fields.
+// Only what is kept is copied, so that a huge text costs no more than its first lines.
+CellBlock ReadCellBlock(QStringView text, qsizetype maxLines, qsizetype maxFields);
+
+// Each row's cells joined by tabs, each line ending in "\n".
+QString CellBlockToText(const CellBlock &block);
+
+// A UTF-8 HTML table of the block, its texts escaped.
+QString CellBlockToHtml(const CellBlock &block);

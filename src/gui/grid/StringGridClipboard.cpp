@@ -1,0 +1,183 @@
+#include "StringGridClipboard.h"
+
+#include "CellBlockText.h"
+#include "StringGridModel.h"
+#include "TStringGrid.h"
+#include "gui/base/ModalMessage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+constexpr int FirstDataRow = 1;
+
+QAction *AddCommand(QMenu &menu, const QString &text, QKeySequence::StandardKey key)
+{
+    QAction *action = menu.addAction(text);
+    action->setShortcut(key);
+    return action;
+}
+} // namespace
+
+StringGridClipboard::StringGridClipboard(TStringGrid &grid) : grid_(grid) {}
+
+bool StringGridClipboard::RunKey(const QKeyEvent &event)
+{
+    // Cut before Delete: Shift+Delete is a key of Cut.
+    if (event.matches(QKeySequence::Copy))
+        Copy();
+    else if (event.matches(QKeySequence::Cut))
+        Cut();
+    else if (event.matches(QKeySequence::Paste))
+        Paste();
+    else if (event.matches(QKeySequence::Delete))
+        Delete();
+    else if (event.matches(QKeySequence::SelectAll))
+        SelectAll();
+    else
+        return false;
+    return true;
+}
+
+void StringGridClipboard::ShowMenu(const QPoint &position)
+{
+    QMenu menu(&grid_);
+    QAction *cut = AddCommand(menu, QStringLiteral("Вырезать"), QKeySequence::Cut);
+    QAction *copy = AddCommand(menu, QStringLiteral("Копировать"), QKeySequence::Copy);
+    QAction *paste = AddCommand(menu, QStringLiteral("Вставить"), QKeySequence::Paste);
+    QAction *clear = AddCommand(menu, QStringLiteral("Удалить"), QKeySequence::Delete);
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    cut->setEnabled(EditingAllowed());
+    paste->setEnabled(EditingAllowed() && clipboard && clipboard->hasText());
+    clear->setEnabled(EditingAllowed());
+
+    const QAction *chosen = menu.exec(position);
+    if (chosen == cut)
+        Cut();
+    else if (chosen == copy)
+        Copy();
+    else if (chosen == paste)
+        Paste();
+    else if (chosen == clear)
+        Delete();
+}
+
+void StringGridClipboard::Copy()
+{
+    const QRect block = SelectedBlock();
+    if (block.isEmpty())
+        return;
+    CellBlock cells;
+    for (int row = block.top(); row <= block.bottom(); ++row) {
+        QStringList texts;
+        for (int column = block.left(); column <= block.right(); ++column)
+            texts.append(grid_.Cells(column, row));
+        cells.append(texts);
+    }
+    auto *data = new QMimeData;
+    data->setText(CellBlockToText(cells));
+    data->setHtml(CellBlockToHtml(cells));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void StringGridClipboard::Cut()
+{
+    if (!EditingAllowed())
+        return;
+    Copy();
+    Clear(SelectedBlock());
+}
+
+void StringGridClipboard::Paste()
+{
+    if (!EditingAllowed())
+        return;
+    const QString text = QGuiApplication::clipboard()->text();
+    const qsizetype lines = CountLines(text);
+    if (lines == 0)
+        return;
+    const QModelIndex current = grid_.currentIndex();
+    const int firstRow = current.isValid() ? StringGridModel::GridRow(current) : FirstDataRow;
+    const qsizetype needed = firstRow + lines;
+    if (needed > grid_.RowCount())
+        grid_.OnRowCountNeeded(
+            &grid_, static_cast<int>(std::min<qsizetype>(needed, std::numeric_limits<int>::max())));
+
+    const qsizetype fitting = std::clamp<qsizetype>(grid_.RowCount() - firstRow, 0, lines);
+    const CellBlock block = ReadCellBlock(text, fitting, grid_.ColCount());
+    for (qsizetype line = 0; line < block.size(); ++line) {
+        for (qsizetype field = 0; field < block[line].size(); ++field)
+            grid_.SetCells(static_cast<int>(field), firstRow + static_cast<int>(line),
+                           block[line][field]);
+    }
+    if (!block.isEmpty())
+        ReportEdit(0, firstRow);
+    if (fitting < lines)
+        TellLinesLeftOut(lines - fitting);
+}
+
+void StringGridClipboard::Delete()
+{
+    if (EditingAllowed())
+        Clear(SelectedBlock());
+}
+
+void StringGridClipboard::SelectAll()
+{
+    const QAbstractItemModel *model = grid_.model();
+    if (model->rowCount() == 0 || model->columnCount() == 0)
+        return;
+    const QItemSelection all(model->index(0, 0),
+                             model->index(model->rowCount() - 1, model->columnCount() - 1));
+    grid_.selectionModel()->select(all, QItemSelectionModel::ClearAndSelect);
+}
+
+bool StringGridClipboard::EditingAllowed() const
+{
+    return grid_.Options().testFlag(goEditing);
+}
+
+QRect StringGridClipboard::SelectedBlock() const
+{
+    QRect block;
+    for (const QItemSelectionRange &range : grid_.selectionModel()->selection())
+        block |= QRect(QPoint(range.left(), StringGridModel::GridRow(range.topLeft())),
+                       QPoint(range.right(), StringGridModel::GridRow(range.bottomRight())));
+    const QModelIndex current = grid_.currentIndex();
+    if (block.isEmpty() && current.isValid())
+        block = QRect(current.column(), StringGridModel::GridRow(current), 1, 1);
+    return block;
+}
+
+void StringGridClipboard::Clear(const QRect &block)
+{
+    if (block.isEmpty())
+        return;
+    for (int row = block.top(); row <= block.bottom(); ++row) {
+        for (int column = block.left(); column <= block.right(); ++column)
+            grid_.SetCells(column, row, QString());
+    }
+    ReportEdit(block.left(), block.top());
+}
+
+void StringGridClipboard::ReportEdit(int column, int row)
+{
+    grid_.OnSetEditText(&grid_, column, row, grid_.Cells(column, row));
+}
+
+void StringGridClipboard::TellLinesLeftOut(qsizetype lines)
+{
+    // The program's title is the application's name. The focus goes back to the grid by name:
+    // right after an error box the window may not be active again yet, and nothing has it.
+    ShowModalMessage(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
+                     QStringLiteral("Не вставлено строк: %1 (в таблице не больше %2 строк).")
+                         .arg(lines)
+                         .arg(grid_.RowCount() - FirstDataRow),
+                     &grid_);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QRect>
+
+class QKeyEvent;
+class QPoint;
+class TStringGrid;
+
+// The clipboard commands of a string grid, from its keys and from its context menu. Copy puts
+// the selected block of cells (the current cell when nothing else is selected) on the clipboard
+// as lines of tab-separated texts and as an HTML table; Cut copies, then empties the block;
+// Delete empties it; Paste writes the clipboard's lines from column 0 of the current row down,
+// their tab-separated fields into the columns; Select all selects every data cell.
+//
+// A command that writes cells is one edit of the user's, reported once with OnSetEditText for
+// the block's first cell; without goEditing there is none. A paste that runs past the last row
+// first raises OnRowCountNeeded with the row count it needs; the lines that the table then
+// still has no rows for are left out, and the user is told how many once the edit is reported.
+class StringGridClipboard
+{
+public:
+    explicit StringGridClipboard(TStringGrid &grid);
+
+    // Runs the command that `event` is the key of; false when it is none.
+    bool RunKey(const QKeyEvent &event);
+    // The menu of the commands that take a block, opened at `position` on the screen.
+    void ShowMenu(const QPoint &position);
+
+private:
+    void Copy();
+    void Cut();
+    void Paste();
+    void Delete();
+    void SelectAll();
+
+    bool EditingAllowed() const;
+    QRect SelectedBlock() const; // columns across, grid rows down
+    void Clear(const QRect &block);
+    void ReportEdit(int column, int row);
+    void TellLinesLeftOut(qsizetype lines);
+
+    TStringGrid &grid_;
+};

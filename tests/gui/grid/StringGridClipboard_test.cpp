@@ -1,0 +1,338 @@
+// The string grid's clipboard commands as any program sees them: which events a command raises,
+// in which order, which cells it writes, and what it tells the user.
+
+#include "gui/grid/TStringGrid.h"
+
+#include "core/Exception.h"
+
+#include "support/Cases.h"
+#include "support/ErrorBoxCloser.h"
+#include "support/MenuPicker.h"
+#include "support/PrintQString.h"
+#include "support/ShowActive.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMimeData>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr TGridOptions ProgramOptions =
+    goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goEditing;
+
+// Logs the grid's events and the message boxes in the order they came. Asked for rows, it
+// grants them up to `rowLimit`; it refuses `refused` with the conversion error.
+class GridEvents : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList log;
+    int rowLimit = 1000;
+    QString refused;
+
+    void LogBox(const QMessageBox &box)
+    {
+        log.append((box.icon() == QMessageBox::Information ? "information: " : "error: ") +
+                   box.text());
+    }
+
+public slots:
+    void RowCountNeeded(TObject *Sender, int ARowCount)
+    {
+        log.append(QStringLiteral("rows %1").arg(ARowCount));
+        static_cast<TStringGrid *>(Sender)->SetRowCount(std::min(ARowCount, rowLimit));
+    }
+    void SetEditText(TObject *, int ACol, int ARow, const QString &Value)
+    {
+        log.append(QStringLiteral("edit %1 %2 %3").arg(ACol).arg(ARow).arg(Value));
+        if (!refused.isEmpty() && Value == refused)
+            throw core::EConvertError("'" + Value.toStdString() + "' is not a valid integer value");
+    }
+};
+
+// A grid of two columns and three data rows, x holding 1 2 3 and y "old", focused in an active
+// window, with its events logged.
+class GridClipboard : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window_->resize(400, 300);
+        grid_->setGeometry(8, 8, 321, 233);
+        grid_->SetColCount(2);
+        grid_->SetOptions(ProgramOptions);
+        grid_->SetRowCount(4);
+        for (int row = 1; row < 4; ++row) {
+            grid_->SetCells(0, row, QString::number(row));
+            grid_->SetCells(1, row, QStringLiteral("old"));
+        }
+        ASSERT_TRUE(ShowActive(*window_));
+        grid_->setFocus();
+        GoTo(0, 1);
+    }
+
+    void TearDown() override
+    {
+        window_.reset();
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void Listen()
+    {
+        ASSERT_EQ(grid_->OnSetEditText.Bind(&events_, "SetEditText"), QString());
+        ASSERT_EQ(grid_->OnRowCountNeeded.Bind(&events_, "RowCountNeeded"), QString());
+    }
+
+    void GoTo(int column, int row)
+    {
+        grid_->setCurrentIndex(grid_->model()->index(row - 1, column));
+    }
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    // Through the window, as the platform delivers it: only then does a context menu follow.
+    void RightClick(int column, int row)
+    {
+        const QPoint cell = grid_->visualRect(grid_->model()->index(row - 1, column)).center();
+        QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {},
+                          grid_->viewport()->mapTo(window_.get(), cell));
+    }
+    void Paste(const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        Press(Qt::Key_V, Qt::ControlModifier);
+    }
+
+    QStringList Column(int column) const
+    {
+        QStringList texts;
+        for (int row = 1; row < grid_->RowCount(); ++row)
+            texts << grid_->Cells(column, row);
+        return texts;
+    }
+
+    GridEvents events_;
+    ErrorBoxCloser boxes_{[this] {
+        events_.LogBox(*qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+    }};
+    std::unique_ptr<QWidget> window_ = std::make_unique<QWidget>();
+    TStringGrid *grid_ = new TStringGrid(window_.get());
+};
+
+TEST_F(GridClipboard, CopyPutsTheSelectedBlockOnTheClipboardAsTextAndTable)
+{
+    Listen();
+    GoTo(0, 2);
+    Press(Qt::Key_Down, Qt::ShiftModifier);
+    Press(Qt::Key_Right, Qt::ShiftModifier);
+    Press(Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    EXPECT_EQ(copied->text(), "2\told\n3\told\n");
+    EXPECT_EQ(copied->html(), "<meta charset=\"utf-8\"><table><tr><td>2</td><td>old</td></tr>"
+                              "<tr><td>3</td><td>old</td></tr></table>\n");
+    EXPECT_TRUE(events_.log.isEmpty());
+}
+
+TEST_F(GridClipboard, CopyWithNothingSelectedTakesTheCurrentCell)
+{
+    GoTo(1, 3);
+    grid_->selectionModel()->clearSelection();
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "old\n");
+}
+
+TEST_F(GridClipboard, PasteWritesFromColumnZeroOfTheCurrentRowAndReportsOnce)
+{
+    Listen();
+    GoTo(1, 2);
+    Paste("7\t49\t343\n8\n");
+    EXPECT_EQ(Column(0), QStringList({"1", "7", "8"}));
+    EXPECT_EQ(Column(1), QStringList({"old", "49", "old"})) << "a line without a tab keeps y";
+    EXPECT_EQ(events_.log, QStringList("edit 0 2 7"));
+    EXPECT_EQ(grid_->currentIndex(), grid_->model()->index(1, 1)) << "the current cell stays";
+}
+
+struct GrowCase
+{
+    const char *name;
+    int rowLimit;
+    bool bound;
+    QStringList x;
+    QStringList log;
+};
+
+using PastePastTheLastRow = WithCases<GridClipboard, GrowCase>;
+
+TEST_P(PastePastTheLastRow, AsksForTheRowsThenLeavesOutWhatStillDoesNotFit)
+{
+    const GrowCase &c = GetParam();
+    events_.rowLimit = c.rowLimit;
+    if (c.bound) {
+        Listen();
+    } else {
+        ASSERT_EQ(grid_->OnSetEditText.Bind(&events_, "SetEditText"), QString());
+    }
+    GoTo(0, 2);
+    Paste("a\nb\nc\nd\n");
+    EXPECT_EQ(Column(0), c.x);
+    EXPECT_EQ(events_.log, c.log);
+    EXPECT_EQ(grid_->Cells(0, c.x.size() + 1), QString()) << "a line left out was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GridClipboard, PastePastTheLastRow,
+    testing::Values(
+        GrowCase{"Granted", 100, true, {"1", "a", "b", "c", "d"}, {"rows 6", "edit 0 2 a"}},
+        GrowCase{"GrantedInPart",
+                 5,
+                 true,
+                 {"1", "a", "b", "c"},
+                 {"rows 6", "edit 0 2 a",
+                  "information: Не вставлено строк: 1 (в таблице не больше 4 строк)."}},
+        GrowCase{
+            "NotAskedWithoutAHandler",
+            100,
+            false,
+            {"1", "a", "b"},
+            {"edit 0 2 a", "information: Не вставлено строк: 2 (в таблице не больше 3 строк)."}}),
+    CaseName());
+
+TEST_F(GridClipboard, TheLinesLeftOutAreToldAfterTheErrorBoxOfTheEdit)
+{
+    Listen();
+    events_.rowLimit = 4;
+    events_.refused = "a";
+    GoTo(0, 3);
+    Paste("a\nb\n");
+    EXPECT_EQ(events_.log,
+              QStringList({"rows 5", "edit 0 3 a", "error: 'a' is not a valid integer value.",
+                           "information: Не вставлено строк: 1 (в таблице не больше 3 строк)."}));
+    ASSERT_EQ(boxes_.Shown().size(), 2u);
+    EXPECT_EQ(boxes_.Shown()[1].title, QGuiApplication::applicationDisplayName());
+    // The window gets its activation back from the event loop.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    EXPECT_EQ(QApplication::focusWidget(), grid_) << "the focus comes back";
+}
+
+TEST_F(GridClipboard, PasteWithoutTextChangesNothing)
+{
+    Listen();
+    auto *image = new QMimeData;
+    image->setData("image/png", QByteArray("\x89PNG", 4));
+    QGuiApplication::clipboard()->setMimeData(image);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Column(0), QStringList({"1", "2", "3"}));
+    EXPECT_TRUE(events_.log.isEmpty());
+}
+
+struct ClearCase
+{
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString copied;
+};
+
+using ClearingKey = WithCases<GridClipboard, ClearCase>;
+
+TEST_P(ClearingKey, EmptiesTheSelectedBlockAsOneEdit)
+{
+    Listen();
+    QGuiApplication::clipboard()->setText("before");
+    GoTo(0, 2);
+    Press(Qt::Key_Down, Qt::ShiftModifier);
+    Press(GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(Column(0), QStringList({"1", "", ""}));
+    EXPECT_EQ(Column(1), QStringList({"old", "old", "old"}));
+    EXPECT_EQ(events_.log, QStringList("edit 0 2 "));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), GetParam().copied);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GridClipboard, ClearingKey,
+    testing::Values(ClearCase{"Cut", Qt::Key_X, Qt::ControlModifier, "2\n3\n"},
+                    ClearCase{"CutWithShiftDelete", Qt::Key_Delete, Qt::ShiftModifier, "2\n3\n"},
+                    ClearCase{"Delete", Qt::Key_Delete, Qt::NoModifier, "before"}),
+    CaseName());
+
+TEST_F(GridClipboard, WithoutEditingOnlyCopyWorks)
+{
+    Listen();
+    grid_->SetOptions(ProgramOptions & ~TGridOptions(goEditing));
+    QGuiApplication::clipboard()->setText("9\n9\n");
+    Press(Qt::Key_V, Qt::ControlModifier);
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Column(0), QStringList({"1", "2", "3"}));
+    EXPECT_TRUE(events_.log.isEmpty());
+    Press(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1\n");
+}
+
+TEST_F(GridClipboard, SelectAllSelectsEveryDataCellAndKeepsTheCurrentOne)
+{
+    GoTo(1, 2);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(grid_->selectionModel()->selectedIndexes().size(), 6);
+    EXPECT_EQ(grid_->currentIndex(), grid_->model()->index(1, 1));
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1\told\n2\told\n3\told\n");
+}
+
+TEST_F(GridClipboard, TheMenuKeyOpensTheCommandsWithTheirKeysOnTheCurrentCell)
+{
+    QGuiApplication::clipboard()->clear();
+    GoTo(1, 2);
+    MenuPicker closer;
+    // What the platform makes of the Menu key: a point from the view's input cursor rectangle.
+    const QPoint cursor = grid_->visualRect(grid_->currentIndex()).center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, cursor, grid_->mapToGlobal(cursor));
+    QApplication::sendEvent(grid_, &menuKey);
+    ASSERT_TRUE(closer.Opened());
+    EXPECT_EQ(closer.Position(), grid_->viewport()->mapToGlobal(cursor));
+    EXPECT_EQ(closer.Entries(),
+              (std::vector<ShownMenuEntry>{{"Вырезать", QKeySequence(Qt::CTRL | Qt::Key_X), true},
+                                           {"Копировать", QKeySequence(Qt::CTRL | Qt::Key_C), true},
+                                           {"Вставить", QKeySequence(Qt::CTRL | Qt::Key_V), false},
+                                           {"Удалить", QKeySequence(Qt::Key_Delete), true}}));
+
+    QGuiApplication::clipboard()->setText("5");
+    MenuPicker picker;
+    QApplication::sendEvent(grid_, &menuKey);
+    ASSERT_TRUE(picker.Opened());
+    EXPECT_TRUE(picker.Entries()[2].enabled) << "Вставить, with text on the clipboard";
+}
+
+TEST_F(GridClipboard, ARightClickInsideTheSelectionKeepsItForTheMenu)
+{
+    Listen();
+    GoTo(0, 1);
+    Press(Qt::Key_Down, Qt::ShiftModifier);
+    {
+        MenuPicker picker(QStringLiteral("Удалить"));
+        RightClick(0, 1);
+        ASSERT_TRUE(picker.Opened());
+    }
+    EXPECT_EQ(Column(0), QStringList({"", "", "3"}));
+    EXPECT_EQ(events_.log, QStringList("edit 0 1 "));
+
+    MenuPicker picker(QStringLiteral("Копировать"));
+    RightClick(1, 3);
+    ASSERT_TRUE(picker.Opened());
+    EXPECT_EQ(grid_->currentIndex(), grid_->model()->index(2, 1));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "old\n");
+}
+
+} // namespace
+
+#include "StringGridClipboard_test.moc"
