@@ -37,12 +37,12 @@ public:
     TForm1 &Form() { return form_; }
 
     // Opens the editor on the first x cell and returns it.
-    QLineEdit *EditFirstX()
+    QWidget *EditFirstX()
     {
         TStringGrid *grid = form_.GridOut;
         grid->setCurrentIndex(grid->model()->index(0, 0));
         grid->edit(grid->currentIndex());
-        return qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+        return grid->indexWidget(grid->currentIndex());
     }
 
 private:
@@ -81,7 +81,7 @@ private:
 class Typist
 {
 public:
-    explicit Typist(QLineEdit *editor) : editor_(editor) { QTest::keyClick(editor_, Qt::Key_1); }
+    explicit Typist(QWidget *editor) : editor_(editor) { QTest::keyClick(editor_, Qt::Key_1); }
 
     int Type()
     {
@@ -91,7 +91,7 @@ public:
     }
 
 private:
-    QLineEdit *editor_;
+    QWidget *editor_;
     bool longer_ = false;
 };
 

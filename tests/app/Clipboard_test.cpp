@@ -10,7 +10,6 @@
 #include "support/ShownMainWindow.h"
 
 #include <QClipboard>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 

@@ -10,11 +10,11 @@
 
 #include "gui/application/ApplicationTexts.h"
 #include "gui/base/Numbers.h"
+#include "gui/text/LineEditor.h"
 #include "support/ErrorBoxCloser.h"
 #include "support/ShownMainWindow.h"
 
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -217,7 +217,7 @@ private:
         if (target == form_.GridOut)
             return xCell ? std::optional<Event::Typed>({current.row() + 1, character})
                          : std::nullopt;
-        const auto *edit = qobject_cast<const QLineEdit *>(target);
+        const auto *edit = qobject_cast<const LineEditor *>(target);
         if (!edit || (edit != form_.EditRow && !xCell))
             return std::nullopt;
         QString text = edit->text();
@@ -339,7 +339,7 @@ protected:
     void ExpectEditorOnTheCurrentCell()
     {
         const QModelIndex current = Grid()->currentIndex();
-        for (const QLineEdit *editor : Grid()->viewport()->findChildren<QLineEdit *>()) {
+        for (const LineEditor *editor : Grid()->viewport()->findChildren<LineEditor *>()) {
             if (!editor->isVisible())
                 continue;
             EXPECT_EQ(editor, Grid()->indexWidget(current)) << "an editor off the current cell";

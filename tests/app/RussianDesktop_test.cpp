@@ -5,11 +5,11 @@
 #include "app/Unit1.h"
 
 #include "gui/application/TApplication.h"
+#include "gui/text/LineEditor.h"
 #include "support/ErrorBoxCloser.h"
 #include "support/PrintQString.h"
 #include "support/ShownMainWindow.h"
 
-#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -19,8 +19,8 @@
 
 namespace {
 
-// The items of the context menu that Qt gives a line edit, separators left out.
-QStringList ContextMenuTexts(QLineEdit &edit)
+// The items of an editor's context menu, separators left out.
+QStringList ContextMenuTexts(LineEditor &edit)
 {
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     QStringList texts;
@@ -47,9 +47,9 @@ TEST_F(RussianDesktop, TheCellEditorsContextMenuIsRussian)
 {
     form.GridOut->setFocus();
     QTest::keyClick(form.GridOut, Qt::Key_F2);
-    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    auto *editor = qobject_cast<LineEditor *>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
-    ASSERT_NE(editor, form.EditRow);
+    ASSERT_NE(editor, static_cast<LineEditor *>(form.EditRow));
     EXPECT_EQ(ContextMenuTexts(*editor), RussianContextMenu);
 }
 

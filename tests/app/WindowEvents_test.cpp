@@ -3,12 +3,12 @@
 #include "app/Unit1.h"
 
 #include "gui/application/TApplication.h"
+#include "gui/text/LineEditor.h"
 #include "support/Cases.h"
 #include "support/ErrorBoxCloser.h"
 #include "support/PrintQString.h"
 #include "support/ShownMainWindow.h"
 
-#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -149,7 +149,7 @@ TEST_F(RunningWindow, ALoneMinusIsReportedAndTheTypingGoesOn)
     QWidget *editor = QApplication::focusWidget();
     ASSERT_NE(editor, nullptr);
     EXPECT_NE(editor, Grid()) << "the cell editor keeps the focus";
-    EXPECT_EQ(qobject_cast<QLineEdit *>(editor)->text(), QStringLiteral("-"));
+    EXPECT_EQ(qobject_cast<LineEditor *>(editor)->text(), QStringLiteral("-"));
     QTest::keyClicks(editor, QStringLiteral("7"));
     EXPECT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(Grid()->Cells(0, 2), QStringLiteral("-7"));

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -72,10 +71,7 @@ WORD RaiseKeyEvent(const TKeyEvent &keyEvent, TEdit *sender, const QKeyEvent &ev
 
 } // namespace
 
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
-{
-    setMaxLength(std::numeric_limits<int>::max());
-}
+TEdit::TEdit(QWidget *parent) : LineEditor(parent) {}
 
 QString TEdit::Text() const
 {
@@ -103,7 +99,7 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    LineEditor::keyPressEvent(event);
 }
 
 void TEdit::keyReleaseEvent(QKeyEvent *event)
@@ -113,12 +109,12 @@ void TEdit::keyReleaseEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QLineEdit::keyReleaseEvent(event);
+    LineEditor::keyReleaseEvent(event);
 }
 
 void TEdit::focusInEvent(QFocusEvent *event)
 {
-    QLineEdit::focusInEvent(event);
+    LineEditor::focusInEvent(event);
     switch (event->reason()) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
@@ -140,5 +136,5 @@ void TEdit::focusInEvent(QFocusEvent *event)
 void TEdit::focusOutEvent(QFocusEvent *event)
 {
     leftWithWindow_ = event->reason() == Qt::ActiveWindowFocusReason;
-    QLineEdit::focusOutEvent(event);
+    LineEditor::focusOutEvent(event);
 }

@@ -63,7 +63,7 @@ QWidget *StringGridDelegate::createEditor(QWidget *parent, const QStyleOptionVie
 
 void StringGridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    auto *lineEdit = static_cast<QLineEdit *>(editor);
+    auto *lineEdit = static_cast<StringGridEditor *>(editor);
     const QString text = index.data(Qt::EditRole).toString();
     // Each keystroke is stored at once and comes back here, as the view passes every dataChanged
     // of the edited cell on to its editor (Qt 6.4.2); setting the same text again would throw
@@ -78,7 +78,7 @@ void StringGridDelegate::setEditorData(QWidget *editor, const QModelIndex &index
 void StringGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                       const QModelIndex &index) const
 {
-    model->setData(index, static_cast<QLineEdit *>(editor)->text(), Qt::EditRole);
+    model->setData(index, static_cast<StringGridEditor *>(editor)->text(), Qt::EditRole);
 }
 
 void StringGridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

@@ -1,19 +1,16 @@
 #include "StringGridEditor.h"
 
-#include <limits>
-
 namespace {
-// QLineEdit keeps its text 2 px in from the left but only 1 px down from the top.
+// A line editor keeps its text 2 px in from the left but only 1 px down from the top.
 constexpr QMargins TextMargins(0, 1, 0, 0);
 } // namespace
 
 StringGridEditor::StringGridEditor(const QModelIndex &cell, QWidget *parent)
-    : QLineEdit(parent), cell_(cell)
+    : LineEditor(parent), cell_(cell)
 {
     setFrame(false);
-    setMaxLength(std::numeric_limits<int>::max());
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextMargins(TextMargins);
-    connect(this, &QLineEdit::textEdited, this,
+    connect(this, &LineEditor::textEdited, this,
             [this](const QString &text) { emit CellEdited(cell_, text); });
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QLineEdit>
+#include "gui/text/LineEditor.h"
+
 #include <QPersistentModelIndex>
 
-// The in-place editor of a string grid: a frameless line edit without a length limit whose text
+// The in-place editor of a string grid: a frameless line editor whose text
 // sits where the cell draws it. It remembers the cell it edits, so that its edits, and its
 // closing, can be told for that cell even after the current cell has moved on.
-class StringGridEditor : public QLineEdit
+class StringGridEditor : public LineEditor
 {
     Q_OBJECT
 

@@ -113,7 +113,7 @@ TEST_F(Edit, TypedCharactersRaiseKeyDownBeforeTheyReachTheEdit)
 
 TEST_F(Edit, ReturnStillReachesTheEdit)
 {
-    QSignalSpy returnPressed(edit, &QLineEdit::returnPressed);
+    QSignalSpy returnPressed(edit, &TEdit::returnPressed);
     QTest::keyClick(edit, Qt::Key_Return);
 
     EXPECT_EQ(returnPressed.count(), 1);

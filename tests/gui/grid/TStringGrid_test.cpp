@@ -7,6 +7,7 @@
 #include "support/PrintQString.h"
 #include "support/ShowActive.h"
 #include "support/WindowFont.h"
+#include "gui/text/LineEditor.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -112,9 +113,9 @@ protected:
         return grid_->visualRect(CellIndex(column, row)).center();
     }
 
-    QLineEdit *Editor() const
+    LineEditor *Editor() const
     {
-        return qobject_cast<QLineEdit *>(grid_->indexWidget(grid_->currentIndex()));
+        return qobject_cast<LineEditor *>(grid_->indexWidget(grid_->currentIndex()));
     }
 
     // Keys go where the user's keys would go: to the widget with the focus.
@@ -240,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, StringGridOpeningKeyTest,
 TEST_F(StringGridTest, ErrorBoxFromTheHandlerLeavesTheEditorTyping)
 {
     handler_.refused = "-";
-    QPointer<QLineEdit> editorDuringBox;
+    QPointer<LineEditor> editorDuringBox;
     bool focusOnEditorDuringBox = true;
     ErrorBoxCloser closer([&] {
         editorDuringBox = Editor();
@@ -445,7 +446,7 @@ TEST_F(StringGridTest, ADoubleClickAfterTheKeyboardMovedOnOnlyMakesItsCellCurren
     QTest::mouseDClick(grid_->viewport(), Qt::LeftButton, {}, CellCentre(0, 2));
     QTest::mouseRelease(grid_->viewport(), Qt::LeftButton, {}, CellCentre(0, 2));
     EXPECT_EQ(grid_->currentIndex(), CellIndex(0, 2));
-    for (const QLineEdit *editor : grid_->viewport()->findChildren<QLineEdit *>())
+    for (const LineEditor *editor : grid_->viewport()->findChildren<LineEditor *>())
         EXPECT_FALSE(editor->isVisible()) << "an editor off the current cell";
 
     Click(1, 3);

@@ -1,0 +1,582 @@
+// Measures, end to end, what a long text costs the user: a key sent through the X server (XTest)
+// until the pixels it changes are on the server, read back with GetImage; a paste of ten
+// megabytes until it is answered (the key after it shown, or the error box mapped); and the
+// resident memory a megabyte of text adds to the idle program. Three fields are measured in
+// one run, in shuffled order: our program's x cell editor (whose key shows in the y cell, or
+// brings the error box for a text that is no integer) and count field, and a bare QLineEdit.
+// Prints medians and the ratio of each of ours to the bare QLineEdit.
+//
+// Usage: keystroke_measure SQUARES BARE_LINE_EDIT [KEYS]
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <poll.h>
+#include <random>
+#include <signal.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr std::size_t Megabyte = 1 << 20;
+constexpr auto Timeout = std::chrono::seconds(300);
+constexpr auto SettleTime = std::chrono::milliseconds(300);
+
+// X keysyms of the keys sent.
+constexpr xcb_keysym_t KeyThree = '3';
+constexpr xcb_keysym_t KeyA = 'a';
+constexpr xcb_keysym_t KeyV = 'v';
+constexpr xcb_keysym_t KeyBackSpace = 0xff08;
+constexpr xcb_keysym_t KeyReturn = 0xff0d;
+constexpr xcb_keysym_t KeyF2 = 0xffbf;
+constexpr xcb_keysym_t KeyControl = 0xffe3;
+
+template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+struct Rect
+{
+    int x, y, width, height;
+};
+
+class Display
+{
+public:
+    Display() : connection_(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(connection_))
+            throw std::runtime_error("cannot connect to the X display");
+        const xcb_setup_t *setup = xcb_get_setup(connection_);
+        root_ = xcb_setup_roots_iterator(setup).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+        ReadKeyboardMapping(setup);
+    }
+    ~Display() { xcb_disconnect(connection_); }
+    Display(const Display &) = delete;
+    Display &operator=(const Display &) = delete;
+
+    // Waits for the next top-level window to be mapped, or unmapped, and returns it.
+    xcb_window_t WaitForMapping(bool mapped, Clock::time_point *seen = nullptr)
+    {
+        const Clock::time_point started = Clock::now();
+        for (;;) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(connection_)) {
+                const Clock::time_point now = Clock::now();
+                const int type = event->response_type & ~0x80;
+                xcb_window_t window = XCB_WINDOW_NONE;
+                if (type == XCB_MAP_NOTIFY && mapped)
+                    window = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
+                if (type == XCB_UNMAP_NOTIFY && !mapped)
+                    window = reinterpret_cast<xcb_unmap_notify_event_t *>(event)->window;
+                std::free(event);
+                if (window != XCB_WINDOW_NONE) {
+                    if (seen)
+                        *seen = now;
+                    return window;
+                }
+            }
+            if (xcb_connection_has_error(connection_))
+                throw std::runtime_error("the X connection broke");
+            if (Clock::now() - started > Timeout)
+                throw std::runtime_error("no window was mapped or unmapped in time");
+            pollfd descriptor{xcb_get_file_descriptor(connection_), POLLIN, 0};
+            poll(&descriptor, 1, 1);
+        }
+    }
+
+    // Drops the events so far, so that a later wait sees only what follows.
+    void ForgetEvents()
+    {
+        Sync();
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection_))
+            std::free(event);
+    }
+
+    // Whether a window was mapped since the last call, without waiting.
+    bool WindowMapped()
+    {
+        bool mapped = false;
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection_)) {
+            mapped = mapped || (event->response_type & ~0x80) == XCB_MAP_NOTIFY;
+            std::free(event);
+        }
+        return mapped;
+    }
+
+    // Where the window's top left corner is on the screen.
+    std::pair<int, int> Origin(xcb_window_t window)
+    {
+        Reply<xcb_translate_coordinates_reply_t> reply(
+            xcb_translate_coordinates_reply(
+                connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr),
+            &std::free);
+        if (!reply)
+            throw std::runtime_error("cannot place the window");
+        return {reply->dst_x, reply->dst_y};
+    }
+
+    // The pixels of the screen in `area`.
+    std::vector<uint8_t> Pixels(const Rect &area)
+    {
+        Reply<xcb_get_image_reply_t> reply(
+            xcb_get_image_reply(connection_,
+                                xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, area.x,
+                                              area.y, area.width, area.height, ~0u),
+                                nullptr),
+            &std::free);
+        if (!reply)
+            throw std::runtime_error("cannot read the screen");
+        const uint8_t *data = xcb_get_image_data(reply.get());
+        return {data, data + xcb_get_image_data_length(reply.get())};
+    }
+
+    void Key(xcb_keysym_t keysym, bool press)
+    {
+        const auto code = keycodes_.find(keysym);
+        if (code == keycodes_.end())
+            throw std::runtime_error("no key for a keysym");
+        xcb_test_fake_input(connection_, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code->second,
+                            XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+        xcb_flush(connection_);
+    }
+
+    void Type(xcb_keysym_t keysym, bool withControl = false)
+    {
+        if (withControl)
+            Key(KeyControl, true);
+        Key(keysym, true);
+        Key(keysym, false);
+        if (withControl)
+            Key(KeyControl, false);
+    }
+
+    void Click(int x, int y)
+    {
+        xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, x, y, 0);
+        xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0,
+                            0, 0);
+        xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE,
+                            0, 0, 0);
+        xcb_flush(connection_);
+    }
+
+private:
+    // A round trip: every event the server sent before it has arrived.
+    void Sync()
+    {
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    }
+
+    void ReadKeyboardMapping(const xcb_setup_t *setup)
+    {
+        const int first = setup->min_keycode;
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        Reply<xcb_get_keyboard_mapping_reply_t> reply(
+            xcb_get_keyboard_mapping_reply(
+                connection_, xcb_get_keyboard_mapping(connection_, first, count), nullptr),
+            &std::free);
+        if (!reply)
+            throw std::runtime_error("cannot read the keyboard mapping");
+        const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(reply.get());
+        const int perCode = reply->keysyms_per_keycode;
+        for (int code = 0; code < count; ++code) {
+            // Only the unshifted keysym of each key: a shifted one would need Shift held.
+            const xcb_keysym_t keysym = keysyms[code * perCode];
+            if (keysym != 0 && !keycodes_.count(keysym))
+                keycodes_[keysym] = static_cast<xcb_keycode_t>(first + code);
+        }
+    }
+
+    xcb_connection_t *connection_;
+    xcb_window_t root_;
+    std::map<xcb_keysym_t, xcb_keycode_t> keycodes_;
+};
+
+double Elapsed(Clock::time_point from, Clock::time_point to)
+{
+    return Milliseconds(to - from).count();
+}
+
+long ResidentKiB(pid_t program)
+{
+    std::ifstream status("/proc/" + std::to_string(program) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    throw std::runtime_error("no VmRSS for the program");
+}
+
+// Starts `command`; with `input`, it reads a pipe whose end is returned there, and its output
+// goes nowhere.
+pid_t Start(const std::vector<std::string> &command, int *input = nullptr)
+{
+    std::vector<char *> argv;
+    for (const std::string &word : command)
+        argv.push_back(const_cast<char *>(word.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    int pipeEnds[2] = {-1, -1};
+    if (input) {
+        if (pipe(pipeEnds) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], 0);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    }
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (input) {
+        close(pipeEnds[0]);
+        *input = pipeEnds[1];
+    }
+    if (failed != 0)
+        throw std::runtime_error("cannot start " + command.front());
+    return pid;
+}
+
+void Stop(pid_t program)
+{
+    kill(program, SIGTERM);
+    int status = 0;
+    while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// Owns the clipboard with a text for as long as it lives (xclip serves it, in parts for a long
+// one, as any X program would).
+class Clipboard
+{
+public:
+    explicit Clipboard(const std::string &text)
+    {
+        int input = -1;
+        pid_ = Start({"xclip", "-quiet", "-selection", "clipboard", "-i"}, &input);
+        for (std::size_t written = 0; written < text.size();) {
+            const ssize_t part = write(input, text.data() + written, text.size() - written);
+            if (part <= 0)
+                throw std::runtime_error("cannot hand the text to xclip");
+            written += static_cast<std::size_t>(part);
+        }
+        close(input);
+        // xclip takes the selection once it has read all of its input.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ~Clipboard() { Stop(pid_); }
+    Clipboard(const Clipboard &) = delete;
+    Clipboard &operator=(const Clipboard &) = delete;
+
+private:
+    pid_t pid_;
+};
+
+// A field measured: the program that holds it, where to click to edit it, where its keys show.
+struct Field
+{
+    const char *name;
+    std::string program;
+    // In the window's coordinates.
+    int clickX, clickY;
+    bool openWithF2;
+    Rect shows;
+    // Whether `shows` is the field itself, where a selection shows too.
+    bool showsItsText;
+    // A key whose text is no integer brings the error box instead of changing `shows`.
+    bool boxForBadText;
+};
+
+struct Text
+{
+    const char *name;
+    bool valid;
+    // The text of `length`, ending in what the keys are typed after: 12, so that a key shifts
+    // more than the glyph beside the caret.
+    std::string Of(std::size_t length) const
+    {
+        return (valid ? "0" : "z") + std::string(length - 3, '0') + "12";
+    }
+};
+
+struct Results
+{
+    std::map<std::string, std::vector<double>> keys;
+    std::map<std::string, std::vector<double>> pastes;
+    std::map<std::string, std::vector<double>> memory;
+};
+
+// One program running with one of its fields in edit.
+class Session
+{
+public:
+    Session(Display &display, const Field &field, const Text &text)
+        : display_(display), field_(field), text_(text)
+    {
+        display_.ForgetEvents();
+        pid_ = Start({field.program});
+        try {
+            window_ = display_.WaitForMapping(true);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            idleKiB_ = ResidentKiB(pid_);
+            const auto [x, y] = display_.Origin(window_);
+            area_ = {x + field.shows.x, y + field.shows.y, field.shows.width, field.shows.height};
+            display_.Click(x + field.clickX, y + field.clickY);
+            std::this_thread::sleep_for(SettleTime);
+            if (field.openWithF2)
+                display_.Type(KeyF2);
+            std::this_thread::sleep_for(SettleTime);
+        } catch (...) {
+            Stop(pid_);
+            throw;
+        }
+    }
+    ~Session() { Stop(pid_); }
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    bool BoxComes() const { return field_.boxForBadText && !text_.valid; }
+
+    // Pastes the clipboard over the whole text and waits until the paste shows.
+    void PasteOverAll()
+    {
+        const std::vector<uint8_t> before = Settled();
+        const std::vector<uint8_t> selected = SelectAll(before);
+        display_.Type(KeyV, true);
+        if (BoxComes()) {
+            display_.WaitForMapping(true);
+            CloseBox();
+        } else {
+            Changed({before, selected});
+        }
+    }
+
+    // Pastes the clipboard, a text that ends as the one there, over it; returns how long until
+    // the paste was answered: the key typed right after it shown, or the error box mapped.
+    double PasteOverAllAndType()
+    {
+        const std::vector<uint8_t> before = Settled();
+        const std::vector<uint8_t> selected = SelectAll(before);
+        const Clock::time_point started = Clock::now();
+        display_.Type(KeyV, true);
+        if (BoxComes()) {
+            Clock::time_point mapped;
+            display_.WaitForMapping(true, &mapped);
+            CloseBox();
+            return Elapsed(started, mapped);
+        }
+        display_.Type(KeyThree);
+        Changed({before, selected});
+        const double answered = Elapsed(started, Clock::now());
+        const std::vector<uint8_t> typed = Settled();
+        display_.Type(KeyBackSpace);
+        Changed({typed});
+        return answered;
+    }
+
+    // Types a key and takes it back, `count` times; returns the time of each until it showed.
+    std::vector<double> TypeKeys(int count)
+    {
+        std::vector<double> times;
+        for (int key = 0; key < 2 * count; ++key) {
+            const std::vector<uint8_t> before = Settled();
+            display_.ForgetEvents();
+            const Clock::time_point started = Clock::now();
+            display_.Type(key % 2 ? KeyBackSpace : KeyThree);
+            if (BoxComes()) {
+                Clock::time_point mapped;
+                display_.WaitForMapping(true, &mapped);
+                times.push_back(Elapsed(started, mapped));
+                CloseBox();
+            } else {
+                Changed({before});
+                times.push_back(Elapsed(started, Clock::now()));
+            }
+            // The next key comes once this one's work is surely done.
+            std::this_thread::sleep_for(
+                std::max<Milliseconds>(Milliseconds(50), Milliseconds(times.back())));
+        }
+        return times;
+    }
+
+    double MiBAboveIdle()
+    {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        return (ResidentKiB(pid_) - idleKiB_) / 1024.0;
+    }
+
+private:
+    // Selects the whole text; returns what shows then.
+    std::vector<uint8_t> SelectAll(const std::vector<uint8_t> &before)
+    {
+        display_.Type(KeyA, true);
+        const std::vector<uint8_t> selected = field_.showsItsText ? Changed({before}) : before;
+        display_.ForgetEvents();
+        return selected;
+    }
+
+    void CloseBox()
+    {
+        std::this_thread::sleep_for(SettleTime);
+        display_.Type(KeyReturn);
+        display_.WaitForMapping(false);
+        std::this_thread::sleep_for(SettleTime);
+    }
+
+    // Waits until the area differs from each of `unlike`; returns what it shows then.
+    std::vector<uint8_t> Changed(const std::vector<std::vector<uint8_t>> &unlike)
+    {
+        const Clock::time_point started = Clock::now();
+        for (;;) {
+            std::vector<uint8_t> now = display_.Pixels(area_);
+            if (std::none_of(unlike.begin(), unlike.end(),
+                             [&now](const auto &image) { return image == now; }))
+                return now;
+            if (Clock::now() - started > Timeout)
+                throw std::runtime_error(std::string("no change showed in ") + field_.name);
+            // Leaves the X server, which draws for the program too, mostly to the program.
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    }
+
+    // What the area shows once it has stopped changing.
+    std::vector<uint8_t> Settled()
+    {
+        std::vector<uint8_t> shown = display_.Pixels(area_);
+        for (Clock::time_point since = Clock::now(); Clock::now() - since < SettleTime;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::vector<uint8_t> now = display_.Pixels(area_);
+            if (now != shown) {
+                shown = std::move(now);
+                since = Clock::now();
+            }
+        }
+        return shown;
+    }
+
+    Display &display_;
+    const Field &field_;
+    const Text &text_;
+    pid_t pid_ = 0;
+    xcb_window_t window_ = XCB_WINDOW_NONE;
+    long idleKiB_ = 0;
+    Rect area_{};
+};
+
+std::string Key(const char *field, const char *text, std::size_t megabytes)
+{
+    return std::string(field) + " " + text + " " + std::to_string(megabytes) + " MB";
+}
+
+// One program: a megabyte pasted and typed after, then ten megabytes pasted over it and typed.
+void Measure(Display &display, const Field &field, const Text &text, int keys, Results &results)
+{
+    Session session(display, field, text);
+    {
+        const Clipboard clipboard(text.Of(Megabyte));
+        session.PasteOverAll();
+    }
+    for (double time : session.TypeKeys(keys))
+        results.keys[Key(field.name, text.name, 1)].push_back(time);
+    results.memory[Key(field.name, text.name, 1)].push_back(session.MiBAboveIdle());
+    {
+        const Clipboard clipboard(text.Of(10 * Megabyte));
+        results.pastes[Key(field.name, text.name, 10)].push_back(session.PasteOverAllAndType());
+    }
+    for (double time : session.TypeKeys(keys))
+        results.keys[Key(field.name, text.name, 10)].push_back(time);
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+void Print(const char *title, const char *unit,
+           const std::map<std::string, std::vector<double>> &measured,
+           const std::vector<Field> &fields, const std::vector<Text> &texts,
+           const std::vector<std::size_t> &sizes)
+{
+    std::printf("%s\n%-34s %12s %8s\n", title, "", unit, "ratio");
+    const char *bare = fields.back().name;
+    for (std::size_t megabytes : sizes) {
+        for (const Text &text : texts) {
+            const auto baseline = measured.find(Key(bare, text.name, megabytes));
+            if (baseline == measured.end())
+                continue;
+            const double baselineMedian = Median(baseline->second);
+            for (const Field &field : fields) {
+                const auto values = measured.find(Key(field.name, text.name, megabytes));
+                const double median = Median(values->second);
+                std::printf("%-34s %12.2f %8.3f\n", values->first.c_str(), median,
+                            median / baselineMedian);
+            }
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s SQUARES BARE_LINE_EDIT [KEYS]\n", argv[0]);
+        return 2;
+    }
+    const int keys = argc == 4 ? std::atoi(argv[3]) : 5;
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // The grid's header row is 24 pixels high and its columns 64 wide, inside a 1 pixel frame;
+    // the fields' text sits inside a 2 pixel frame, and the caret blinks at their right end.
+    const std::vector<Field> fields = {
+        {"x cell", argv[1], 40, 45, true, {75, 35, 60, 20}, false, true},
+        {"count field", argv[1], 400, 50, false, {347, 43, 110, 15}, true, false},
+        {"bare QLineEdit", argv[2], 60, 18, false, {11, 11, 110, 15}, true, false},
+    };
+    const std::vector<Text> texts = {{"valid", true}, {"invalid", false}};
+    try {
+        Display display;
+        std::vector<std::pair<const Field *, const Text *>> runs;
+        for (const Field &field : fields)
+            for (const Text &text : texts)
+                runs.emplace_back(&field, &text);
+        std::shuffle(runs.begin(), runs.end(), std::mt19937(std::random_device{}()));
+        Results results;
+        for (const auto &[field, text] : runs)
+            Measure(display, *field, *text, keys, results);
+
+        std::printf("A key through the X server until its pixels are on it (median of %d keys "
+                    "and %d backspaces each), ratio to the bare QLineEdit\n",
+                    keys, keys);
+        Print("Keystroke", "ms", results.keys, fields, texts, {1, 10});
+        Print("Paste of 10 MB until answered", "ms", results.pastes, fields, texts, {10});
+        Print("Resident memory above idle with 1 MB", "MiB", results.memory, fields, texts, {1});
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+        return 1;
+    }
+    return 0;
+}

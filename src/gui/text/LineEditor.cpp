@@ -1,0 +1,925 @@
+#include "LineEditor.h"
+
+#include "InputMethodEdit.h"
+#include "LineEditorAccessible.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Qt's line edit keeps its text this far from the edges of its contents.
+constexpr int HorizontalMargin = 2;
+constexpr int VerticalMargin = 1;
+// The stretch laid out reaches at least this many characters to each side of the caret.
+constexpr qsizetype MinimumLayoutMargin = 1024;
+
+// The Windows key scheme moves the caret from a selection by one character; the others move
+// it to the selection's edge. Its Redo is Ctrl+Y first.
+bool WindowsKeyScheme()
+{
+    static const bool windows = QKeySequence::keyBindings(QKeySequence::Redo).value(0) ==
+                                QKeySequence(Qt::CTRL | Qt::Key_Y);
+    return windows;
+}
+
+// The key scheme of X11 pastes the primary selection with Ctrl+Shift+Insert.
+bool PastesPrimarySelection(const QKeyEvent &event)
+{
+    return !WindowsKeyScheme() && event.key() == Qt::Key_Insert &&
+           event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// A context menu entry with the shortcut that does the same, as Qt's line edit shows it.
+QString MenuText(const char *text, QKeySequence::StandardKey key)
+{
+    QString entry = QCoreApplication::translate("QLineEdit", text);
+    if (!QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus))
+        entry += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+    return entry;
+}
+
+void SetThemeIcon(QAction *action, const QString &name)
+{
+    const QIcon icon = QIcon::fromTheme(name);
+    if (!icon.isNull())
+        action->setIcon(icon);
+}
+
+bool IsTypedText(const QString &text)
+{
+    return !text.isEmpty() && (text.front().isPrint() || text.front().unicode() == 0x200C ||
+                               text.front().unicode() == 0x200D);
+}
+
+} // namespace
+
+LineEditor::LineEditor(QWidget *parent) : QWidget(parent)
+{
+    InstallLineEditorAccessible();
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAttribute(Qt::WA_KeyCompression);
+    setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+    setBackgroundRole(QPalette::Base);
+    setCursor(Qt::IBeamCursor);
+    setMouseTracking(true);
+}
+
+LineEditor::~LineEditor() = default;
+
+void LineEditor::setText(const QString &text)
+{
+    const Before before = Remember();
+    preedit_ = {};
+    text_.SetText(text);
+    Changed(before, false);
+}
+
+void LineEditor::setCursorPosition(int position)
+{
+    const Before before = Remember();
+    text_.MoveCaret(position, false);
+    Changed(before, false);
+}
+
+int LineEditor::selectionStart() const
+{
+    return text_.HasSelection() ? static_cast<int>(text_.SelectionStart()) : -1;
+}
+
+int LineEditor::selectionEnd() const
+{
+    return text_.HasSelection() ? static_cast<int>(text_.SelectionEnd()) : -1;
+}
+
+void LineEditor::setSelection(int start, int length)
+{
+    if (start < 0 || start > text_.Text().size())
+        return;
+    const Before before = Remember();
+    text_.SetSelection(start, qsizetype(start) + length);
+    Changed(before, false);
+}
+
+void LineEditor::selectAll()
+{
+    const Before before = Remember();
+    text_.SetSelection(0, text_.Text().size());
+    Changed(before, false);
+}
+
+void LineEditor::deselect()
+{
+    const Before before = Remember();
+    text_.MoveCaret(text_.Caret(), false);
+    Changed(before, false);
+}
+
+void LineEditor::home(bool select)
+{
+    const Before before = Remember();
+    text_.MoveCaret(0, select);
+    Changed(before, false);
+}
+
+void LineEditor::end(bool select)
+{
+    const Before before = Remember();
+    text_.MoveCaret(text_.Text().size(), select);
+    Changed(before, false);
+}
+
+void LineEditor::insert(const QString &text)
+{
+    const Before before = Remember();
+    text_.Insert(text);
+    Changed(before, true);
+}
+
+void LineEditor::undo()
+{
+    const Before before = Remember();
+    text_.Undo();
+    Changed(before, true);
+}
+
+void LineEditor::redo()
+{
+    const Before before = Remember();
+    text_.Redo();
+    Changed(before, true);
+}
+
+void LineEditor::cut()
+{
+    if (!text_.HasSelection())
+        return;
+    copy();
+    const Before before = Remember();
+    text_.RemoveSelection();
+    Changed(before, true);
+}
+
+void LineEditor::copy() const
+{
+    const QString selected = text_.SelectedText();
+    if (!selected.isEmpty())
+        QGuiApplication::clipboard()->setText(selected);
+}
+
+void LineEditor::paste()
+{
+    const Before before = Remember();
+    PasteFrom(QClipboard::Clipboard);
+    Changed(before, true);
+}
+
+void LineEditor::PasteFrom(QClipboard::Mode mode)
+{
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (!pasted.isEmpty() || text_.HasSelection())
+        text_.Insert(pasted);
+}
+
+void LineEditor::setFrame(bool frame)
+{
+    frame_ = frame;
+    layoutStale_ = true;
+    update();
+}
+
+void LineEditor::setAlignment(Qt::Alignment alignment)
+{
+    alignment_ = alignment;
+    update();
+}
+
+void LineEditor::setTextMargins(const QMargins &margins)
+{
+    textMargins_ = margins;
+    layoutStale_ = true;
+    update();
+}
+
+Qt::LayoutDirection LineEditor::TextDirection() const
+{
+    if (text_.Text().isEmpty())
+        return Qt::LayoutDirectionAuto;
+    return text_.IsRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+// Changes
+
+LineEditor::Before LineEditor::Remember() const
+{
+    return {text_.Revision(), text_.Caret(), text_.Anchor(), preedit_.text};
+}
+
+void LineEditor::Changed(const Before &before, bool edited)
+{
+    const bool changedText = text_.Revision() != before.revision;
+    const bool caretMoved = text_.Caret() != before.caret;
+    const bool selectionMoved = (text_.HasSelection() || before.caret != before.anchor) &&
+                                (text_.SelectionStart() != std::min(before.caret, before.anchor) ||
+                                 text_.SelectionEnd() != std::max(before.caret, before.anchor));
+    if (changedText || preedit_.text != before.preedit)
+        layoutStale_ = true;
+    if (layoutStale_ || NeedsRelayout()) {
+        const auto staying = StayingPoint(before);
+        Relayout();
+        KeepInView(before, staying);
+    }
+    if (changedText || caretMoved || selectionMoved) {
+        if (preedit_.text.isEmpty()) {
+            QStyleOptionFrame option;
+            InitStyleOption(option);
+            caretShown_ =
+                text_.HasSelection()
+                    ? style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this)
+                    : hasFocus();
+        }
+        RestartBlinking();
+    }
+    update();
+
+    AnnounceToScreenReaders(before);
+    if (changedText) {
+        const QString &current = text_.Text();
+        if (edited) {
+            edited_ = true;
+            emit textEdited(current);
+        }
+        emit textChanged(current);
+    }
+    if (caretMoved)
+        emit cursorPositionChanged(static_cast<int>(before.caret), cursorPosition());
+    if (selectionMoved)
+        emit selectionChanged();
+}
+
+qsizetype LineEditor::LayoutMargin() const
+{
+    return std::max<qsizetype>(MinimumLayoutMargin, 2 * qsizetype(LineRect().width()));
+}
+
+bool LineEditor::NeedsRelayout() const
+{
+    const qsizetype caret = text_.Caret();
+    const qsizetype size = text_.Text().size();
+    const qsizetype reach = LayoutMargin() / 2;
+    return !line_.Holds(caret) || (line_.From() > 0 && caret - line_.From() < reach) ||
+           (line_.To() < size && line_.To() - caret < reach);
+}
+
+void LineEditor::Relayout()
+{
+    const QString &text = text_.Text();
+    const qsizetype size = text.size();
+    const qsizetype caret = text_.Caret();
+    const int width = LineRect().width();
+    for (qsizetype margin = LayoutMargin();; margin *= 4) {
+        qsizetype from = 0;
+        qsizetype to = size;
+        if (size > 2 * margin) {
+            from = std::clamp<qsizetype>(caret - margin, 0, size - 2 * margin);
+            to = from + 2 * margin;
+            // A surrogate pair stays whole.
+            if (from > 0 && text[from].isLowSurrogate())
+                --from;
+            if (to < size && text[to].isLowSurrogate())
+                ++to;
+        }
+        line_.Layout(text, from, to, preedit_, caret, font(), TextDirection());
+        if (from == 0 && to == size)
+            break;
+        const qreal x = line_.CursorToX(caret, preedit_.cursor);
+        if ((line_.ReachesLeftEnd() || x >= width) &&
+            (line_.ReachesRightEnd() || line_.Width() - x >= width))
+            break;
+    }
+    layoutStale_ = false;
+}
+
+// A point of the text that stays where it is on screen through the change: the start of an
+// edit in left-to-right text and its end in right-to-left text, as the text before it in
+// reading order keeps its place; for a caret move, the caret's old place. With its screen x,
+// from the layout before the change.
+std::optional<std::pair<qsizetype, int>> LineEditor::StayingPoint(const Before &before) const
+{
+    qsizetype old = before.caret;
+    qsizetype now = before.caret;
+    if (text_.Revision() != before.revision) {
+        const LineText::Change &change = text_.LastChange();
+        const bool rightToLeft = TextDirection() == Qt::RightToLeft;
+        old = change.start + (rightToLeft ? change.removed.size() : 0);
+        now = change.start + (rightToLeft ? change.inserted.size() : 0);
+    }
+    if (!line_.Holds(old))
+        return std::nullopt;
+    return std::pair(now, qRound(line_.CursorToX(old)) - scroll_);
+}
+
+void LineEditor::KeepInView(const Before &before, std::optional<std::pair<qsizetype, int>> staying)
+{
+    const bool whole = line_.ReachesLeftEnd() && line_.ReachesRightEnd();
+    if (whole && staying)
+        return; // the whole text is laid out: the scrolling stays, as in Qt's line edit
+    if (staying && line_.Holds(staying->first)) {
+        scroll_ = qRound(line_.CursorToX(staying->first)) - staying->second;
+        return;
+    }
+    // A far jump: the caret comes in at the edge it went towards.
+    const int caretX = qRound(line_.CursorToX(text_.Caret(), preedit_.cursor));
+    const bool forward = text_.Caret() >= before.caret;
+    const bool towardsTheRight = forward != (TextDirection() == Qt::RightToLeft);
+    scroll_ = towardsTheRight ? caretX - LineRect().width() + 1 : caretX;
+}
+
+// Qt's line edit rules: a text that fits is aligned; otherwise the caret is kept in view with
+// as little scrolling as possible, and no empty space is shown past either end of the text.
+void LineEditor::SettleScrolling() const
+{
+    const int width = LineRect().width();
+    const int caretX = qRound(line_.CursorToX(text_.Caret(), preedit_.cursor));
+    const int widthUsed = qRound(line_.Width()) + 1;
+    const bool whole = line_.ReachesLeftEnd() && line_.ReachesRightEnd();
+    if (whole && widthUsed <= width) {
+        const Qt::Alignment aligned = QStyle::visualAlignment(TextDirection(), alignment_);
+        switch (aligned & ~(Qt::AlignAbsolute | Qt::AlignVertical_Mask)) {
+        case Qt::AlignRight:
+            scroll_ = widthUsed - width + 1;
+            break;
+        case Qt::AlignHCenter:
+            scroll_ = (widthUsed - width) / 2;
+            break;
+        default:
+            scroll_ = 0;
+            break;
+        }
+    } else if (caretX - scroll_ >= width) {
+        scroll_ = caretX - width + 1;
+    } else if (caretX - scroll_ < 0 && (!whole || scroll_ < widthUsed)) {
+        scroll_ = caretX;
+    } else if (line_.ReachesRightEnd() && widthUsed - scroll_ < width) {
+        scroll_ = widthUsed - width + 1;
+    } else if (line_.ReachesLeftEnd()) {
+        scroll_ = std::max(0, scroll_);
+    }
+}
+
+void LineEditor::RestartBlinking()
+{
+    blinkOn_ = true;
+    const int period = QGuiApplication::styleHints()->cursorFlashTime();
+    if (caretShown_ && hasFocus() && period > 0)
+        blinkTimer_.start(period / 2, this);
+    else
+        blinkTimer_.stop();
+}
+
+void LineEditor::AnnounceToScreenReaders(const Before &before) const
+{
+    if (!QAccessible::isActive())
+        return;
+    auto *self = const_cast<LineEditor *>(this);
+    if (text_.Revision() != before.revision) {
+        const LineText::Change &change = text_.LastChange();
+        const int start = static_cast<int>(change.start);
+        if (change.removed.isEmpty()) {
+            QAccessibleTextInsertEvent event(self, start, change.inserted);
+            QAccessible::updateAccessibility(&event);
+        } else if (change.inserted.isEmpty()) {
+            QAccessibleTextRemoveEvent event(self, start, change.removed);
+            QAccessible::updateAccessibility(&event);
+        } else {
+            QAccessibleTextUpdateEvent event(self, start, change.removed, change.inserted);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    if (text_.Caret() != before.caret) {
+        QAccessibleTextCursorEvent event(self, cursorPosition());
+        QAccessible::updateAccessibility(&event);
+    }
+    if (text_.Anchor() != before.anchor ||
+        (text_.Caret() != before.caret && text_.HasSelection())) {
+        QAccessibleTextSelectionEvent event(self, static_cast<int>(text_.SelectionStart()),
+                                            static_cast<int>(text_.SelectionEnd()));
+        event.setCursorPosition(cursorPosition());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// Geometry
+
+void LineEditor::InitStyleOption(QStyleOptionFrame &option) const
+{
+    option.initFrom(this);
+    option.rect = contentsRect();
+    option.lineWidth =
+        frame_ ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+}
+
+QRect LineEditor::ContentsRect() const
+{
+    QStyleOptionFrame option;
+    InitStyleOption(option);
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        .marginsRemoved(textMargins_);
+}
+
+QRect LineEditor::LineRect() const
+{
+    const QRect contents = ContentsRect();
+    const int height = fontMetrics().height();
+    const Qt::Alignment aligned = QStyle::visualAlignment(TextDirection(), alignment_);
+    int top = contents.y() + (contents.height() - height + 1) / 2;
+    if (aligned & Qt::AlignBottom)
+        top = contents.y() + contents.height() - height - VerticalMargin;
+    else if (aligned & Qt::AlignTop)
+        top = contents.y() + VerticalMargin;
+    return QRect(contents.x() + HorizontalMargin, top, contents.width() - 2 * HorizontalMargin,
+                 height);
+}
+
+// Where the stretch's x = 0 and top are on the editor, keeping the baseline where the font
+// puts it whatever the script.
+QPoint LineEditor::TextOrigin() const
+{
+    return LineRect().topLeft() - QPoint(scroll_, qRound(line_.Ascent()) - fontMetrics().ascent());
+}
+
+QRect LineEditor::cursorRect() const
+{
+    const_cast<LineEditor *>(this)->ensurePolished();
+    if (layoutStale_)
+        const_cast<LineEditor *>(this)->Relayout();
+    SettleScrolling();
+    const int x = qRound(line_.CursorToX(text_.Caret(), preedit_.cursor));
+    QStyleOptionFrame option;
+    InitStyleOption(option);
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
+    return QRect(TextOrigin() + QPoint(x - 5, 0), QSize(width + 9, qRound(line_.Height()) + 1));
+}
+
+QRect LineEditor::CharacterRect(qsizetype offset) const
+{
+    if (offset < 0 || offset >= text_.Text().size() || !line_.Holds(offset + 1))
+        return QRect();
+    SettleScrolling();
+    const qreal left = line_.CursorToX(offset);
+    const qreal right = line_.CursorToX(offset + 1);
+    const QPoint origin = TextOrigin();
+    return QRectF(origin.x() + std::min(left, right), origin.y(), std::abs(right - left),
+                  line_.Height())
+        .toAlignedRect();
+}
+
+qsizetype LineEditor::PositionAt(const QPoint &point) const
+{
+    SettleScrolling();
+    return line_.XToPosition(point.x() - TextOrigin().x(), QTextLine::CursorBetweenCharacters);
+}
+
+QSize LineEditor::sizeHint() const
+{
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int height = std::max(metrics.height(), 14) + 2 * VerticalMargin + textMargins_.top() +
+                       textMargins_.bottom();
+    const int width = metrics.horizontalAdvance(u'x') * 17 + 2 * HorizontalMargin +
+                      textMargins_.left() + textMargins_.right();
+    QStyleOptionFrame option;
+    InitStyleOption(option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+}
+
+QSize LineEditor::minimumSizeHint() const
+{
+    ensurePolished();
+    const QFontMetrics metrics = fontMetrics();
+    const int height = metrics.height() + std::max(2 * VerticalMargin, metrics.leading()) +
+                       textMargins_.top() + textMargins_.bottom();
+    const int width = metrics.maxWidth() + textMargins_.left() + textMargins_.right();
+    QStyleOptionFrame option;
+    InitStyleOption(option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+}
+
+// Events
+
+bool LineEditor::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The keys the editor handles are not taken by the window's shortcuts.
+        auto *key = static_cast<QKeyEvent *>(event);
+        static constexpr QKeySequence::StandardKey EditingKeys[] = {
+            QKeySequence::Copy,
+            QKeySequence::Paste,
+            QKeySequence::Cut,
+            QKeySequence::Redo,
+            QKeySequence::Undo,
+            QKeySequence::MoveToNextWord,
+            QKeySequence::MoveToPreviousWord,
+            QKeySequence::MoveToEndOfLine,
+            QKeySequence::MoveToStartOfDocument,
+            QKeySequence::MoveToEndOfDocument,
+            QKeySequence::SelectNextWord,
+            QKeySequence::SelectPreviousWord,
+            QKeySequence::SelectStartOfLine,
+            QKeySequence::SelectEndOfLine,
+            QKeySequence::SelectStartOfBlock,
+            QKeySequence::SelectEndOfBlock,
+            QKeySequence::SelectStartOfDocument,
+            QKeySequence::SelectAll,
+            QKeySequence::SelectEndOfDocument,
+            QKeySequence::DeleteCompleteLine,
+        };
+        const bool editing = std::any_of(std::begin(EditingKeys), std::end(EditingKeys),
+                                         [key](auto standard) { return key->matches(standard); });
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        const bool plain = modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier ||
+                           modifiers == Qt::KeypadModifier;
+        const int code = key->key();
+        if (editing ||
+            (plain && (code < Qt::Key_Escape || code == Qt::Key_Delete || code == Qt::Key_Home ||
+                       code == Qt::Key_End || code == Qt::Key_Backspace || code == Qt::Key_Left ||
+                       code == Qt::Key_Right)))
+            key->accept();
+    }
+    return QWidget::event(event);
+}
+
+void LineEditor::paintEvent(QPaintEvent *)
+{
+    if (layoutStale_)
+        Relayout();
+    QPainter painter(this);
+    const QPalette colours = palette();
+    QStyleOptionFrame panel;
+    InitStyleOption(panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect contents = ContentsRect();
+    painter.setClipRect(contents);
+
+    SettleScrolling();
+    const QPoint origin = TextOrigin();
+    painter.setPen(colours.text().color());
+    line_.Draw(painter, origin, text_.SelectionStart(), text_.SelectionEnd(),
+               colours.brush(QPalette::Highlight), colours.brush(QPalette::HighlightedText),
+               contents);
+    if (caretShown_ && hadFocus_ && blinkOn_ && preedit_.cursorShown) {
+        line_.DrawCursor(painter, origin, text_.Caret(), preedit_.cursor,
+                         style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
+    }
+}
+
+void LineEditor::keyPressEvent(QKeyEvent *event)
+{
+    const Before before = Remember();
+    HandleKey(event);
+    if (!event->isAccepted())
+        return;
+    Changed(before, true);
+    if (TextDirection() != layoutDirection())
+        setLayoutDirection(TextDirection());
+}
+
+void LineEditor::HandleKey(QKeyEvent *event)
+{
+    using Kind = LineText::EditKind;
+    if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return) {
+        QGuiApplication::inputMethod()->commit();
+        emit returnPressed();
+        edited_ = false;
+        emit editingFinished();
+        event->ignore();
+        return;
+    }
+    const bool leftToRight = TextDirection() == Qt::LeftToRight;
+    const auto byCluster = [this](bool select, int steps) {
+        const qsizetype caret = text_.Caret();
+        text_.MoveCaret(steps > 0 ? text_.NextCluster(caret) : text_.PreviousCluster(caret),
+                        select);
+    };
+    const auto byWord = [this](bool select, bool forward) {
+        const qsizetype caret = text_.Caret();
+        text_.MoveCaret(forward ? text_.NextWord(caret) : text_.PreviousWord(caret), select);
+    };
+    const qsizetype size = text_.Text().size();
+    bool unknown = false;
+    if (event->matches(QKeySequence::Undo)) {
+        text_.Undo();
+    } else if (event->matches(QKeySequence::Redo)) {
+        text_.Redo();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        text_.SetSelection(0, size);
+    } else if (event->matches(QKeySequence::Copy)) {
+        copy();
+    } else if (event->matches(QKeySequence::Paste)) {
+        PasteFrom(PastesPrimarySelection(*event) ? QClipboard::Selection : QClipboard::Clipboard);
+    } else if (event->matches(QKeySequence::Cut)) {
+        if (text_.HasSelection()) {
+            copy();
+            text_.RemoveSelection();
+        }
+    } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
+        text_.SetSelection(text_.Caret(), size);
+        copy();
+        text_.RemoveSelection();
+    } else if (event->matches(QKeySequence::MoveToStartOfLine) ||
+               event->matches(QKeySequence::MoveToStartOfBlock)) {
+        text_.MoveCaret(0, false);
+    } else if (event->matches(QKeySequence::MoveToEndOfLine) ||
+               event->matches(QKeySequence::MoveToEndOfBlock)) {
+        text_.MoveCaret(size, false);
+    } else if (event->matches(QKeySequence::SelectStartOfLine) ||
+               event->matches(QKeySequence::SelectStartOfBlock)) {
+        text_.MoveCaret(0, true);
+    } else if (event->matches(QKeySequence::SelectEndOfLine) ||
+               event->matches(QKeySequence::SelectEndOfBlock)) {
+        text_.MoveCaret(size, true);
+    } else if (event->matches(QKeySequence::MoveToNextChar)) {
+        if (text_.HasSelection() && !WindowsKeyScheme())
+            text_.MoveCaret(text_.SelectionEnd(), false);
+        else
+            byCluster(false, leftToRight ? 1 : -1);
+    } else if (event->matches(QKeySequence::SelectNextChar)) {
+        byCluster(true, leftToRight ? 1 : -1);
+    } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
+        if (text_.HasSelection() && !WindowsKeyScheme())
+            text_.MoveCaret(text_.SelectionStart(), false);
+        else
+            byCluster(false, leftToRight ? -1 : 1);
+    } else if (event->matches(QKeySequence::SelectPreviousChar)) {
+        byCluster(true, leftToRight ? -1 : 1);
+    } else if (event->matches(QKeySequence::MoveToNextWord)) {
+        byWord(false, leftToRight);
+    } else if (event->matches(QKeySequence::MoveToPreviousWord)) {
+        byWord(false, !leftToRight);
+    } else if (event->matches(QKeySequence::SelectNextWord)) {
+        byWord(true, leftToRight);
+    } else if (event->matches(QKeySequence::SelectPreviousWord)) {
+        byWord(true, !leftToRight);
+    } else if (event->matches(QKeySequence::Delete)) {
+        text_.Delete();
+    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
+        byWord(true, true);
+        text_.RemoveSelection();
+    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
+        byWord(true, false);
+        text_.RemoveSelection();
+    } else if (event->matches(QKeySequence::DeleteCompleteLine)) {
+        text_.SetSelection(0, size);
+        copy();
+        text_.RemoveSelection();
+    } else if (event->key() == Qt::Key_Backspace) {
+        if (event->modifiers() & Qt::ControlModifier) {
+            byWord(true, false);
+            text_.RemoveSelection();
+        } else {
+            text_.Backspace();
+        }
+    } else {
+        unknown = true;
+    }
+    if (unknown && IsTypedText(event->text())) {
+        text_.Insert(event->text(), Kind::Typing);
+        unknown = false;
+    }
+    event->setAccepted(!unknown);
+}
+
+void LineEditor::inputMethodEvent(QInputMethodEvent *event)
+{
+    const Before before = Remember();
+    ApplyInputMethodEvent(*event, text_, preedit_);
+    if (!preedit_.text.isEmpty())
+        caretShown_ = hasFocus();
+    Changed(before, true);
+    event->accept();
+}
+
+QVariant LineEditor::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    return inputMethodQuery(query, QVariant());
+}
+
+QVariant LineEditor::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const
+{
+    const QString &text = text_.Text();
+    const qsizetype caret = text_.Caret();
+    // The surrounding text reaches so far around the caret, and positions count from its start.
+    const qsizetype from = std::max<qsizetype>(0, caret - SurroundingTextReach);
+    const qsizetype to = std::min(text.size(), caret + SurroundingTextReach);
+    switch (query) {
+    case Qt::ImCursorRectangle:
+        return cursorRect();
+    case Qt::ImAnchorRectangle: {
+        const QRect caretRect = cursorRect();
+        const qreal shift = line_.CursorToX(text_.Anchor()) - line_.CursorToX(caret);
+        return caretRect.translated(qRound(shift), 0);
+    }
+    case Qt::ImFont:
+        return font();
+    case Qt::ImCursorPosition: {
+        const QPointF point = argument.toPointF();
+        if (!point.isNull())
+            return QVariant::fromValue(std::clamp(PositionAt(point.toPoint()), from, to) - from);
+        return QVariant::fromValue(caret - from);
+    }
+    case Qt::ImAnchorPosition:
+        return QVariant::fromValue(std::clamp(text_.Anchor(), from, to) - from);
+    case Qt::ImAbsolutePosition:
+        return QVariant::fromValue(caret);
+    case Qt::ImSurroundingText:
+        return text.mid(from, to - from);
+    case Qt::ImTextBeforeCursor:
+        return text.mid(from, caret - from);
+    case Qt::ImTextAfterCursor:
+        return text.mid(caret, to - caret);
+    case Qt::ImCurrentSelection:
+        return text_.SelectedText();
+    case Qt::ImMaximumTextLength:
+        return QVariant();
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
+}
+
+void LineEditor::mousePressEvent(QMouseEvent *event)
+{
+    if (!preedit_.text.isEmpty())
+        QGuiApplication::inputMethod()->commit();
+    if (event->button() == Qt::RightButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    if (tripleClickTimer_.isActive() &&
+        (at - tripleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
+        selectAll();
+        return;
+    }
+    const Before before = Remember();
+    text_.MoveCaret(PositionAt(at), event->modifiers() & Qt::ShiftModifier);
+    Changed(before, false);
+}
+
+void LineEditor::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const Before before = Remember();
+    text_.MoveCaret(PositionAt(event->position().toPoint()), true);
+    Changed(before, false);
+}
+
+void LineEditor::mouseReleaseEvent(QMouseEvent *event)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        return;
+    if (event->button() == Qt::LeftButton) {
+        if (text_.HasSelection())
+            clipboard->setText(text_.SelectedText(), QClipboard::Selection);
+    } else if (event->button() == Qt::MiddleButton) {
+        const Before before = Remember();
+        text_.MoveCaret(text_.Caret(), false);
+        PasteFrom(QClipboard::Selection);
+        Changed(before, true);
+    }
+}
+
+void LineEditor::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const Before before = Remember();
+    const auto [first, last] = text_.WordAt(PositionAt(event->position().toPoint()));
+    text_.SetSelection(first, last);
+    Changed(before, false);
+    tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
+    tripleClickAt_ = event->position().toPoint();
+}
+
+void LineEditor::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+QMenu *LineEditor::createStandardContextMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    const auto add = [menu](const QString &text, bool enabled, const char *icon, auto slot) {
+        QAction *action = menu->addAction(text);
+        action->setEnabled(enabled);
+        SetThemeIcon(action, QString::fromLatin1(icon));
+        QObject::connect(action, &QAction::triggered, menu->parent(), slot);
+        return action;
+    };
+    const bool selected = text_.HasSelection();
+    add(MenuText("&Undo", QKeySequence::Undo), text_.CanUndo(), "edit-undo", [this] { undo(); });
+    add(MenuText("&Redo", QKeySequence::Redo), text_.CanRedo(), "edit-redo", [this] { redo(); });
+    menu->addSeparator();
+    add(MenuText("Cu&t", QKeySequence::Cut), selected, "edit-cut", [this] { cut(); });
+    add(MenuText("&Copy", QKeySequence::Copy), selected, "edit-copy", [this] { copy(); });
+    add(MenuText("&Paste", QKeySequence::Paste), !QGuiApplication::clipboard()->text().isEmpty(),
+        "edit-paste", [this] { paste(); });
+    add(QCoreApplication::translate("QLineEdit", "Delete"), selected, "edit-delete", [this] {
+        const Before before = Remember();
+        text_.RemoveSelection();
+        Changed(before, true);
+    });
+    menu->addSeparator();
+    add(MenuText("Select All", QKeySequence::SelectAll),
+        !text_.Text().isEmpty() && !text_.AllSelected(), "edit-select-all",
+        [this] { selectAll(); });
+    return menu;
+}
+
+void LineEditor::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason) &&
+        !text_.HasSelection())
+        selectAll();
+    QStyleOptionFrame option;
+    InitStyleOption(option);
+    if ((!text_.HasSelection() && preedit_.text.isEmpty()) ||
+        style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this))
+        caretShown_ = true;
+    hadFocus_ = true;
+    RestartBlinking();
+    update();
+}
+
+void LineEditor::focusOutEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        deselect();
+    caretShown_ = false;
+    RestartBlinking();
+    if (reason != Qt::PopupFocusReason && edited_) {
+        edited_ = false;
+        emit editingFinished();
+    }
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void LineEditor::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        layoutStale_ = true;
+        update();
+        break;
+    case QEvent::ActivationChange:
+        if (!palette().isEqual(QPalette::Active, QPalette::Inactive))
+            update();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
+}
+
+void LineEditor::resizeEvent(QResizeEvent *event)
+{
+    // A wider editor needs a wider stretch laid out.
+    layoutStale_ = true;
+    QWidget::resizeEvent(event);
+}
+
+void LineEditor::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == blinkTimer_.timerId()) {
+        blinkOn_ = !blinkOn_;
+        update(cursorRect());
+    } else if (event->timerId() == tripleClickTimer_.timerId()) {
+        tripleClickTimer_.stop();
+    } else {
+        QWidget::timerEvent(event);
+    }
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "LineText.h"
+#include "PreeditText.h"
+#include "VisibleLine.h"
+
+#include <QBasicTimer>
+#include <QClipboard>
+#include <QPoint>
+#include <QWidget>
+
+#include <optional>
+#include <utility>
+
+class QMenu;
+class QStyleOptionFrame;
+
+// A one-line text editor that stays quick for a text of any length: it keeps the whole text
+// but shapes and lays out only the stretch around the caret that can come on screen. It looks
+// and behaves as Qt's line edit does, with the same names for what it shares with it: keys and
+// mouse, word moves, the clipboard and the X primary selection, undo and redo, the context
+// menu, input methods, right-to-left text; screen readers read it through LineEditorAccessible.
+class LineEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LineEditor(QWidget *parent = nullptr);
+    ~LineEditor() override;
+
+    QString text() const { return text_.Text(); }
+    void setText(const QString &text);
+    int cursorPosition() const { return static_cast<int>(text_.Caret()); }
+    void setCursorPosition(int position);
+    bool hasSelectedText() const { return text_.HasSelection(); }
+    QString selectedText() const { return text_.SelectedText(); }
+    // -1 without a selection.
+    int selectionStart() const;
+    int selectionEnd() const;
+    // Selects from `start` for `length` characters, which may be negative; the caret goes to
+    // the far end.
+    void setSelection(int start, int length);
+    void selectAll();
+    void deselect();
+    void home(bool select);
+    void end(bool select);
+    // Replaces the selection, or inserts at the caret, as typing does.
+    void insert(const QString &text);
+    bool isUndoAvailable() const { return text_.CanUndo(); }
+    bool isRedoAvailable() const { return text_.CanRedo(); }
+    void undo();
+    void redo();
+    void cut();
+    void copy() const;
+    void paste();
+    // The menu that a right click opens, for the caller to show and to delete.
+    QMenu *createStandardContextMenu();
+
+    void setFrame(bool frame);
+    bool hasFrame() const { return frame_; }
+    void setAlignment(Qt::Alignment alignment);
+    Qt::Alignment alignment() const { return alignment_; }
+    void setTextMargins(const QMargins &margins);
+
+    // The direction of the text's first strong character, or automatic for an empty text.
+    Qt::LayoutDirection TextDirection() const;
+    // Where the caret is drawn.
+    QRect cursorRect() const;
+    // The part of the text readers get around the caret: a screen reader or input method
+    // reading a long text never gets all of it at once.
+    static constexpr qsizetype SurroundingTextReach = 1000;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
+
+    const LineText &Content() const { return text_; }
+    // Where the character at `offset` is drawn, in the editor's coordinates; an empty
+    // rectangle for a character far off screen.
+    QRect CharacterRect(qsizetype offset) const;
+    qsizetype PositionAt(const QPoint &point) const;
+
+signals:
+    void textChanged(const QString &text);
+    // Only edits by the user, not setText.
+    void textEdited(const QString &text);
+    void cursorPositionChanged(int from, int to);
+    void selectionChanged();
+    void returnPressed();
+    void editingFinished();
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    // What the caret and selection were before a change, to tell what to announce.
+    struct Before
+    {
+        quint64 revision;
+        qsizetype caret;
+        qsizetype anchor;
+        QString preedit;
+    };
+
+    Before Remember() const;
+    // Lays out anew and announces whatever changed since `before`; `edited` for the user's edits.
+    void Changed(const Before &before, bool edited);
+    void Relayout();
+    bool NeedsRelayout() const;
+    std::optional<std::pair<qsizetype, int>> StayingPoint(const Before &before) const;
+    void KeepInView(const Before &before, std::optional<std::pair<qsizetype, int>> staying);
+    void SettleScrolling() const;
+    void RestartBlinking();
+    void AnnounceToScreenReaders(const Before &before) const;
+
+    void HandleKey(QKeyEvent *event);
+    void PasteFrom(QClipboard::Mode mode);
+    void InitStyleOption(QStyleOptionFrame &option) const;
+    QRect ContentsRect() const;
+    QRect LineRect() const;
+    QPoint TextOrigin() const;
+    qsizetype LayoutMargin() const;
+
+    LineText text_;
+    PreeditText preedit_;
+    // Laid out anew on a change; the scrolling is settled when painting, as Qt's line edit
+    // settles it, and may be asked for before.
+    VisibleLine line_;
+    bool layoutStale_ = true;
+    mutable int scroll_ = 0;
+    bool frame_ = true;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+    QMargins textMargins_;
+    bool caretShown_ = false;
+    bool blinkOn_ = true;
+    // Qt's line edit draws no caret before it first had the focus, not even beside a selection.
+    bool hadFocus_ = false;
+    bool edited_ = false;
+    QBasicTimer blinkTimer_;
+    QBasicTimer tripleClickTimer_;
+    QPoint tripleClickAt_;
+};

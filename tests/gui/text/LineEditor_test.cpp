@@ -1,0 +1,466 @@
+// The editor against Qt's own line edit: the same keys give the same text, caret and selection,
+// the same text on screen gives the same pixels, and a long text shows its end as a short one.
+
+#include "gui/text/LineEditor.h"
+
+#include "support/Cases.h"
+#include "support/PrintQString.h"
+#include "support/WindowWithControls.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Key
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+struct KeysCase
+{
+    const char *name;
+    QString text;
+    int caret;
+    std::vector<Key> keys;
+    QString expectedText;
+    int expectedCaret;
+    QString expectedSelection;
+    friend void PrintTo(const KeysCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class EditorBesideALineEdit : public WindowWithControls
+{
+protected:
+    void SetUp() override
+    {
+        window.resize(300, 80);
+        editor->setGeometry(8, 8, 129, 21);
+        lineEdit->setGeometry(150, 8, 129, 21);
+        ASSERT_TRUE(ShowActive(window));
+    }
+
+    LineEditor *editor = new LineEditor(&window);
+    QLineEdit *lineEdit = new QLineEdit(&window);
+};
+
+using KeySequences = WithCases<EditorBesideALineEdit, KeysCase>;
+
+TEST_P(KeySequences, GiveTheTextCaretAndSelectionOfQtsLineEdit)
+{
+    const KeysCase &c = GetParam();
+    const auto type = [&c](QWidget *widget) {
+        widget->setFocus();
+        for (const Key &key : c.keys)
+            QTest::keyClick(widget, key.key, key.modifiers);
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    editor->setText(c.text);
+    editor->setCursorPosition(c.caret);
+    type(editor);
+    // Read before the focus moves on, which takes the selection away.
+    const QString text = editor->text();
+    const int caret = editor->cursorPosition();
+    const QString selected = editor->selectedText();
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    lineEdit->setText(c.text);
+    lineEdit->setCursorPosition(c.caret);
+    type(lineEdit);
+
+    EXPECT_EQ(text, c.expectedText);
+    EXPECT_EQ(caret, c.expectedCaret);
+    EXPECT_EQ(selected, c.expectedSelection);
+    EXPECT_EQ(text, lineEdit->text());
+    EXPECT_EQ(caret, lineEdit->cursorPosition());
+    EXPECT_EQ(selected, lineEdit->selectedText());
+}
+
+constexpr auto Shift = Qt::ShiftModifier;
+constexpr auto Ctrl = Qt::ControlModifier;
+const QString Hebrew = QStringLiteral("שלום עולם");
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEditor, KeySequences,
+    testing::Values(
+        KeysCase{"Typing", "12", 1, {{Qt::Key_3}, {Qt::Key_4}}, "1342", 3, ""},
+        KeysCase{
+            "HomeAndEnd", "123", 1, {{Qt::Key_Home}, {Qt::Key_5}, {Qt::Key_End}}, "5123", 4, ""},
+        KeysCase{"ShiftArrowsSelect",
+                 "12345",
+                 1,
+                 {{Qt::Key_Right, Shift}, {Qt::Key_Right, Shift}},
+                 "12345",
+                 3,
+                 "23"},
+        KeysCase{
+            "ShiftHomeSelectsToTheStart", "12345", 3, {{Qt::Key_Home, Shift}}, "12345", 0, "123"},
+        KeysCase{"TypingReplacesTheSelection",
+                 "12345",
+                 1,
+                 {{Qt::Key_Right, Shift}, {Qt::Key_Right, Shift}, {Qt::Key_9}},
+                 "1945",
+                 2,
+                 ""},
+        KeysCase{"CtrlArrowsMoveByWords",
+                 "12 34 56",
+                 0,
+                 {{Qt::Key_Right, Ctrl}, {Qt::Key_Right, Ctrl}, {Qt::Key_Left, Ctrl}},
+                 "12 34 56",
+                 3,
+                 ""},
+        KeysCase{"CtrlShiftArrowSelectsAWord",
+                 "12 34",
+                 0,
+                 {{Qt::Key_Right, Ctrl | Shift}},
+                 "12 34",
+                 3,
+                 "12 "},
+        KeysCase{
+            "CtrlBackspaceDeletesAWord", "12 34", 5, {{Qt::Key_Backspace, Ctrl}}, "12 ", 3, ""},
+        KeysCase{"DeleteAndBackspace",
+                 "12345",
+                 2,
+                 {{Qt::Key_Delete}, {Qt::Key_Backspace}},
+                 "145",
+                 1,
+                 ""},
+        KeysCase{"SelectAllAndCut", "123", 1, {{Qt::Key_A, Ctrl}, {Qt::Key_X, Ctrl}}, "", 0, ""},
+        KeysCase{"CopyThenPasteOverTheSelection",
+                 "123",
+                 3,
+                 {{Qt::Key_Left, Shift}, {Qt::Key_C, Ctrl}, {Qt::Key_Home}, {Qt::Key_V, Ctrl}},
+                 "3123",
+                 1,
+                 ""},
+        KeysCase{"ShiftInsertPastes", "1", 1, {{Qt::Key_Insert, Shift}}, "1pasted", 7, ""},
+        KeysCase{"UndoAndRedo",
+                 "1",
+                 1,
+                 {{Qt::Key_2}, {Qt::Key_3}, {Qt::Key_Z, Ctrl}, {Qt::Key_Z, Ctrl | Shift}},
+                 "123",
+                 3,
+                 ""},
+        KeysCase{"UndoOfBackspaces",
+                 "1234",
+                 4,
+                 {{Qt::Key_Backspace}, {Qt::Key_Backspace}, {Qt::Key_Z, Ctrl}},
+                 "1234",
+                 4,
+                 ""},
+        KeysCase{"RightToLeftArrowsGoByReading",
+                 Hebrew,
+                 0,
+                 {{Qt::Key_Left}, {Qt::Key_Left}},
+                 Hebrew,
+                 2,
+                 ""},
+        KeysCase{"RightToLeftWordMove", Hebrew, 0, {{Qt::Key_Left, Ctrl}}, Hebrew, 5, ""}),
+    CaseName());
+
+// Shows `text` in both, with `select` characters selected from `selectFrom`, the focus on the
+// third control, and tells whether they look the same. Each has had the focus once: a line
+// edit draws its caret beside a selection made after that, but not before.
+class LooksLikeALineEdit : public EditorBesideALineEdit
+{
+protected:
+    void Show(const QString &text, int caret, int selectFrom = 0, int select = 0)
+    {
+        editor->setFocus();
+        lineEdit->setFocus();
+        other->setFocus();
+        editor->setText(text);
+        lineEdit->setText(text);
+        editor->setCursorPosition(caret);
+        lineEdit->setCursorPosition(caret);
+        if (select != 0) {
+            editor->setSelection(selectFrom, select);
+            lineEdit->setSelection(selectFrom, select);
+        }
+    }
+
+    void ExpectTheSamePixels() const
+    {
+        const QImage ours = editor->grab().toImage();
+        const QImage qts = lineEdit->grab().toImage();
+        EXPECT_TRUE(ours == qts) << "the editor looks different from Qt's line edit";
+        if (ours != qts) {
+            ours.save(QStringLiteral("LineEditor-ours.png"));
+            qts.save(QStringLiteral("LineEditor-qt.png"));
+        }
+    }
+
+    QWidget *other = new QLineEdit(&window);
+};
+
+struct LookCase
+{
+    const char *name;
+    QString text;
+    int caret;
+    int selectFrom;
+    int select;
+    friend void PrintTo(const LookCase &c, std::ostream *os) { *os << c.name; }
+};
+
+using Looks = WithCases<LooksLikeALineEdit, LookCase>;
+
+TEST_P(Looks, TheSameAsQtsLineEdit)
+{
+    const LookCase &c = GetParam();
+    Show(c.text, c.caret, c.selectFrom, c.select);
+    ExpectTheSamePixels();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEditor, Looks,
+    testing::Values(LookCase{"Digits", "12345", 5, 0, 0}, LookCase{"Empty", "", 0, 0, 0},
+                    LookCase{"Selection", "12345", 0, 1, 3},
+                    LookCase{"RightToLeft", Hebrew, 0, 0, 0},
+                    LookCase{"MixedDirections", QStringLiteral("abc שלום 123"), 3, 2, 5},
+                    LookCase{"ScrolledToTheEnd", QString(200, u'7') + "12", 202, 0, 0},
+                    LookCase{"ScrolledBackToTheStart", QString(200, u'7') + "12", 0, 0, 0},
+                    LookCase{"ControlCharactersAsSpaces", QStringLiteral("1\t2\n3"), 0, 0, 0}),
+    CaseName());
+
+TEST_F(LooksLikeALineEdit, AFramelessTopAlignedEditorWithMargins)
+{
+    for (auto *both : {static_cast<QWidget *>(editor), static_cast<QWidget *>(lineEdit)})
+        both->resize(60, 22);
+    editor->setFrame(false);
+    lineEdit->setFrame(false);
+    editor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lineEdit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    editor->setTextMargins(QMargins(0, 1, 0, 0));
+    lineEdit->setTextMargins(QMargins(0, 1, 0, 0));
+    Show(QString(30, u'5'), 30);
+    ExpectTheSamePixels();
+}
+
+TEST_F(LooksLikeALineEdit, ASelectionBeforeTheFirstFocusShowsNoCaret)
+{
+    auto *fresh = new LineEditor(&window);
+    auto *freshLineEdit = new QLineEdit(&window);
+    fresh->setGeometry(editor->geometry());
+    freshLineEdit->setGeometry(lineEdit->geometry());
+    for (auto *both : {static_cast<QWidget *>(fresh), static_cast<QWidget *>(freshLineEdit)})
+        both->show();
+    fresh->setText(QStringLiteral("12345"));
+    freshLineEdit->setText(QStringLiteral("12345"));
+    fresh->setSelection(1, 3);
+    freshLineEdit->setSelection(1, 3);
+
+    EXPECT_TRUE(fresh->grab().toImage() == freshLineEdit->grab().toImage())
+        << "the editor looks different from Qt's line edit";
+}
+
+// The rightmost column with ink in it, where the text ends.
+int LastInkColumn(const QImage &shot)
+{
+    const QColor background = shot.pixelColor(shot.width() / 2, 2);
+    for (int x = shot.width() - 4; x > 0; --x) {
+        for (int y = 4; y < shot.height() - 4; ++y) {
+            if (shot.pixelColor(x, y) != background)
+                return x;
+        }
+    }
+    return -1;
+}
+
+TEST_F(LooksLikeALineEdit, AMegabyteShowsItsEndWhereAShortTextDoes)
+{
+    // Only the part on screen is laid out, and it ends at the same place; the glyphs may sit a
+    // fraction of a pixel apart, as the stretch laid out starts elsewhere.
+    const QString tail = QString(300, u'0') + "12";
+    Show(tail, tail.size());
+    const int shortEnd = LastInkColumn(editor->grab().toImage());
+    ASSERT_GT(shortEnd, editor->width() / 2);
+    editor->setText(QString(1 << 20, u'0') + "12");
+    EXPECT_NEAR(LastInkColumn(editor->grab().toImage()), shortEnd, 1);
+
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_3);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    other->setFocus();
+    EXPECT_NEAR(LastInkColumn(editor->grab().toImage()), shortEnd, 1) << "typing moved the line";
+    EXPECT_EQ(editor->text().size(), (1 << 20) + 2);
+}
+
+TEST_F(EditorBesideALineEdit, AClickPlacesTheCaretAndADoubleClickSelectsAWord)
+{
+    editor->setText(QStringLiteral("12 345 6"));
+    lineEdit->setText(editor->text());
+    const auto clickTwice = [](QWidget *widget) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(30, 10));
+        QTest::mouseDClick(widget, Qt::LeftButton, {}, QPoint(30, 10));
+    };
+    // Each read before the focus moves on, which takes the selection away.
+    clickTwice(editor);
+    const QString selected = editor->selectedText();
+    const int caret = editor->cursorPosition();
+    clickTwice(lineEdit);
+    EXPECT_FALSE(selected.isEmpty());
+    EXPECT_EQ(selected, lineEdit->selectedText());
+    EXPECT_EQ(caret, lineEdit->cursorPosition());
+}
+
+TEST_F(EditorBesideALineEdit, TheContextMenuHasQtsEntries)
+{
+    editor->setText(QStringLiteral("12"));
+    editor->selectAll();
+    // Read while the menu is up: it deletes itself once closed.
+    bool shown = false;
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        auto *menu = editor->findChild<QMenu *>();
+        if (!menu)
+            return;
+        shown = menu->isVisible();
+        for (const QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                entries.append(action->text().section(u'\t', 0, 0));
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            editor->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(editor, &event);
+    QTest::qWait(20);
+
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(entries,
+              QStringList({"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}));
+    EXPECT_EQ(editor->findChild<QMenu *>(), nullptr) << "the closed menu was kept";
+}
+
+TEST_F(EditorBesideALineEdit, APreeditIsShownButNotTextUntilCommitted)
+{
+    editor->setText(QStringLiteral("12"));
+    editor->setFocus();
+    QInputMethodEvent preedit(QStringLiteral("e"), {{QInputMethodEvent::Cursor, 1, 1, {}}});
+    QApplication::sendEvent(editor, &preedit);
+    EXPECT_EQ(editor->text(), "12");
+    EXPECT_EQ(editor->inputMethodQuery(Qt::ImSurroundingText).toString(), "12");
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("é"));
+    QApplication::sendEvent(editor, &commit);
+    EXPECT_EQ(editor->text(), QStringLiteral("12é"));
+    EXPECT_EQ(editor->cursorPosition(), 3);
+    EXPECT_EQ(editor->inputMethodQuery(Qt::ImCursorPosition).toInt(), 3);
+
+    QInputMethodEvent replace(QString(), {});
+    replace.setCommitString(QStringLiteral("x"), -2, 1);
+    QApplication::sendEvent(editor, &replace);
+    EXPECT_EQ(editor->text(), QStringLiteral("1xé"));
+}
+
+TEST_F(EditorBesideALineEdit, TheSurroundingTextOfALongTextIsAStretchAroundTheCaret)
+{
+    editor->setText(QString(1 << 20, u'0'));
+    editor->setCursorPosition(5000);
+    const QString around = editor->inputMethodQuery(Qt::ImSurroundingText).toString();
+    EXPECT_EQ(around.size(), 2 * LineEditor::SurroundingTextReach);
+    EXPECT_EQ(editor->inputMethodQuery(Qt::ImCursorPosition).toInt(),
+              LineEditor::SurroundingTextReach);
+    EXPECT_EQ(editor->inputMethodQuery(Qt::ImAbsolutePosition).toInt(), 5000);
+}
+
+// Collects what the editor announces to assistive technology. Qt passes on no announcement
+// until the platform says a screen reader listens, which only its private interface can say
+// without one: the offscreen platform never does.
+class Announcements
+{
+public:
+    Announcements()
+    {
+        seen_ = this;
+        previous_ = QAccessible::installUpdateHandler(&Record);
+        Platform()->setActive(true);
+    }
+    ~Announcements()
+    {
+        Platform()->setActive(false);
+        QAccessible::installUpdateHandler(previous_);
+        seen_ = nullptr;
+    }
+
+    QStringList events;
+
+private:
+    static void Record(QAccessibleEvent *event)
+    {
+        switch (event->type()) {
+        case QAccessible::TextInserted: {
+            auto *inserted = static_cast<QAccessibleTextInsertEvent *>(event);
+            seen_->events.append(QStringLiteral("insert %1 %2")
+                                     .arg(inserted->changePosition())
+                                     .arg(inserted->textInserted()));
+            break;
+        }
+        case QAccessible::TextRemoved: {
+            auto *removed = static_cast<QAccessibleTextRemoveEvent *>(event);
+            seen_->events.append(QStringLiteral("remove %1 %2")
+                                     .arg(removed->changePosition())
+                                     .arg(removed->textRemoved()));
+            break;
+        }
+        case QAccessible::TextCaretMoved:
+            seen_->events.append(
+                QStringLiteral("caret %1")
+                    .arg(static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition()));
+            break;
+        default:
+            break;
+        }
+    }
+
+    static QPlatformAccessibility *Platform()
+    {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+
+    static inline Announcements *seen_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+TEST_F(EditorBesideALineEdit, AScreenReaderReadsTheTextAndCaretWhileTyping)
+{
+    editor->setText(QStringLiteral("12"));
+    editor->setFocus();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(editor);
+    ASSERT_NE(accessible, nullptr);
+    Announcements announced;
+    ASSERT_TRUE(QAccessible::isActive());
+    QTest::keyClick(editor, Qt::Key_3);
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), "13");
+    EXPECT_EQ(text->cursorPosition(), 1);
+    EXPECT_EQ(accessible->text(QAccessible::Value), "13");
+    EXPECT_EQ(announced.events,
+              QStringList({"insert 2 3", "caret 3", "caret 2", "remove 1 2", "caret 1"}));
+
+    QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    editable->insertText(0, QStringLiteral("9"));
+    EXPECT_EQ(editor->text(), "913");
+}
+
+} // namespace
