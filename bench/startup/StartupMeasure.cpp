@@ -1,8 +1,10 @@
 // Measures how long a program takes from its start until its window "Form1" is mapped, and
 // how much memory it holds once idle, alternating two programs in one run so that both see
 // the same machine; the order within each pair is drawn at random, so that no periodic load
-// falls on one of them only. Runs on the X display named by DISPLAY; prints medians and the
-// ratio of the first program to the second.
+// falls on one of them only. Runs on the X display named by DISPLAY; prints medians, the ratio
+// of the first program to the second, and the median difference within a pair with a 95 %
+// interval that assumes nothing about how the times are spread: when it holds 0, the two
+// start-up times cannot be told apart.
 //
 // Usage: startup_measure RUNS OURS BASELINE
 
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -185,6 +188,33 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
+struct Interval
+{
+    double low;
+    double high;
+};
+
+// The interval between the k-th smallest and the k-th largest of n values holds their median
+// with a probability of 1 - 2 P(X < k) for X ~ Binomial(n, 1/2) (the sign test); returns the
+// narrowest one that holds it with at least 95 %.
+Interval MedianInterval(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    // P(X = j), summed for j < k while the two tails together stay within 5 %.
+    double probability = std::pow(0.5, static_cast<double>(n));
+    double below = 0.0;
+    std::size_t k = 0;
+    while (k < n / 2 && 2.0 * (below + probability) <= 0.05) {
+        below += probability;
+        probability *= static_cast<double>(n - k) / static_cast<double>(k + 1);
+        ++k;
+    }
+    // With too few values even the whole range holds the median with less than 95 %.
+    const std::size_t low = k > 0 ? k - 1 : 0;
+    return {values[low], values[n - 1 - low]};
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -218,6 +248,17 @@ int main(int argc, char **argv)
         std::printf("%-10s %12.2f %12.2f\n", "baseline", baselineStart, baselineResident);
         std::printf("%-10s %12.3f %12.3f\n", "ratio", oursStart / baselineStart,
                     oursResident / baselineResident);
+
+        // Both lists hold one time per pair, in the order of the pairs.
+        std::vector<double> differences;
+        for (std::size_t pair = 0; pair < ours.startMilliseconds.size(); ++pair)
+            differences.push_back(ours.startMilliseconds[pair] - baseline.startMilliseconds[pair]);
+        const Interval interval = MedianInterval(differences);
+        std::printf("squares - baseline within a pair: median %+.2f ms, 95 %% interval %+.2f to "
+                    "%+.2f ms (%s)\n",
+                    Median(differences), interval.low, interval.high,
+                    interval.low <= 0.0 && interval.high >= 0.0 ? "not distinguishable"
+                                                                : "distinguishable");
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;

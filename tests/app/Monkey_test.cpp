@@ -367,7 +367,7 @@ protected:
                     ASSERT_NE(errorBox, boxes.Shown().rend() - boxesBefore)
                         << "no error box for row " << row;
                     EXPECT_EQ(errorBox->text.toStdString(),
-                              ErrorBoxText(QString::fromUtf8(error.what())).toStdString());
+                              ErrorBoxText(ErrorMessage(error)).toStdString());
                     return;
                 }
             }

@@ -1,5 +1,7 @@
 #include "ApplicationTexts.h"
 
+#include "core/Exception.h"
+
 QString TitleFromExecutable(const QString &filePath)
 {
     const QString fileName = filePath.mid(filePath.lastIndexOf(u'/') + 1);
@@ -20,10 +22,18 @@ QString ShortenedForErrorBox(const QString &message)
     return message.first(headEnd) + u'…' + message.sliced(tailStart);
 }
 
+QString ErrorMessage(const std::exception &error)
+{
+    if (const auto *exception = dynamic_cast<const core::Exception *>(&error))
+        return QString::fromStdString(exception->Message());
+    return QString::fromUtf8(error.what());
+}
+
 QString ErrorBoxText(const QString &message)
 {
-    const QString shown = ShortenedForErrorBox(message);
+    QString shown = ShortenedForErrorBox(message);
     if (!shown.isEmpty() && shown.back() > u'.')
-        return shown + u'.';
-    return shown;
+        shown += u'.';
+    // A NUL would not show at all; its symbol does.
+    return shown.replace(QChar(u'\0'), QChar(u'\u2400'));
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <exception>
+
 // The application's title: the executable's file name cut before its first ".", with every
 // character after the first in lower case ("SQUARES" -> "Squares", "sq.x.y" -> "sq").
 QString TitleFromExecutable(const QString &filePath);
@@ -17,6 +19,11 @@ constexpr qsizetype ErrorBoxMessageLimit = 120;
 // UTF-16 units.
 QString ShortenedForErrorBox(const QString &message);
 
+// The message of an error, whole: the runtime's errors carry its length, so that a NUL in a
+// text that they quote does not end it; any other error gives what() up to its first NUL.
+QString ErrorMessage(const std::exception &error);
+
 // The text of an error box: the message shortened for the box, with a full stop appended
-// unless it already ends in one or in another character whose code lies below that of ".".
+// unless it already ends in one or in another character whose code lies below that of ".",
+// and every NUL shown as the symbol "␀" (U+2400).
 QString ErrorBoxText(const QString &message);

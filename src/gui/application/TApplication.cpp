@@ -64,6 +64,7 @@ void TApplication::Run()
 // loop") and name the Qt behaviour they work around.
 void TApplication::ShowException(const std::exception &error)
 {
-    ShowModalMessage(QMessageBox::Critical, title_, ErrorBoxText(QString::fromUtf8(error.what())),
+    ShowModalMessage(QMessageBox::Critical, title_, ErrorBoxText(ErrorMessage(error)),
                      focusWidget());
 }
+

@@ -1,7 +1,28 @@
 #include "ModalMessage.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
+
+namespace {
+QIcon sharedButtonIcon;
+
+// The style gives the button of every new box an icon of its own, and Qt's pixmap cache keeps
+// each one that is drawn until the cache is full, 10 MB later (Qt 6.4.2); all boxes share the
+// first box's icon instead. It goes with the application object, before Qt's images do.
+void ShareButtonIcon(QMessageBox &box)
+{
+    QAbstractButton *ok = box.button(QMessageBox::Ok);
+    if (ok->icon().isNull())
+        return;
+    if (sharedButtonIcon.isNull()) {
+        sharedButtonIcon = ok->icon();
+        qAddPostRoutine([] { sharedButtonIcon = QIcon(); });
+    }
+    ok->setIcon(sharedButtonIcon);
+}
+} // namespace
 
 void ShowModalMessage(QMessageBox::Icon icon, const QString &caption, const QString &text,
                       QWidget *focusAfter)
@@ -15,6 +36,7 @@ void ShowModalMessage(QMessageBox::Icon icon, const QString &caption, const QStr
     QMessageBox box(icon, caption, text, QMessageBox::Ok,
                     focusAfter ? focusAfter->window() : QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    ShareButtonIcon(box);
     box.exec();
 
     // Without a window manager nobody hands the focus back, so the box does it itself.

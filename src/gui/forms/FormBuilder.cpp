@@ -56,7 +56,7 @@ public:
         std::vector<Placement> placements;
         for (const FormObject &control : description.controls) {
             QWidget *widget = controls_.at(control.name);
-            Placement placement{widget, QRect(widget->pos(), widget->sizeHint())};
+            Placement placement{widget, QRect(widget->pos(), UndescribedSize(*widget, control))};
             Apply(*widget, control, placement);
             placements.push_back(placement);
         }
@@ -272,6 +272,18 @@ private:
             Fail(property.line, QStringLiteral("%1 of %2 takes a name")
                                     .arg(QString::fromLatin1(property.name), Name(object)));
         return identifier->name;
+    }
+
+    // The size of a control whose description leaves out Width or Height: its size hint, which
+    // may lay out its text, and so is asked for only then.
+    static QSize UndescribedSize(const QWidget &widget, const FormObject &object)
+    {
+        const auto describes = [&object](QByteArrayView name) {
+            return std::any_of(
+                object.properties.begin(), object.properties.end(),
+                [name](const FormProperty &property) { return property.name == name; });
+        };
+        return describes("Width") && describes("Height") ? QSize() : widget.sizeHint();
     }
 
     // Qt's own properties are not published: the description sets only capitalised ones.

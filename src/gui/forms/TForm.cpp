@@ -4,6 +4,7 @@
 #include "gui/base/Colors.h"
 #include "gui/base/Contrast.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <cmath>
@@ -144,5 +145,8 @@ void TForm::ApplyFont()
     QFont font(fontName_);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::abs(fontHeight_));
+    // Named by the family that stands in for a missing one: Qt would otherwise look the stand-ins
+    // up again for every script that the window's texts use.
+    font.setFamily(QFontInfo(font).family());
     setFont(font);
 }

@@ -6,10 +6,11 @@
 #include <QPainter>
 #include <QStyleOption>
 
-StringGridHeader::StringGridHeader(QWidget *parent)
+StringGridHeader::StringGridHeader(int height, QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent), cellPainter_(true, true)
 {
     setSectionResizeMode(QHeaderView::Fixed);
+    setFixedHeight(height);
 }
 
 void StringGridHeader::SetColor(const QColor &color)
@@ -22,6 +23,11 @@ void StringGridHeader::SetCellPainter(const GridCellPainter &painter)
 {
     cellPainter_ = painter;
     viewport()->update();
+}
+
+QSize StringGridHeader::sizeHint() const
+{
+    return QSize(length(), height());
 }
 
 void StringGridHeader::paintEvent(QPaintEvent *event)

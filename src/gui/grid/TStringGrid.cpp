@@ -49,16 +49,17 @@ bool TypesIntoCell(const QKeyEvent *event)
 
 TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent), model_(new StringGridModel(DefaultColCount, DefaultRowCount, this)),
-      header_(new StringGridHeader(this)), delegate_(new StringGridDelegate(this)),
+      header_(new StringGridHeader(DefaultRowHeight, this)), delegate_(new StringGridDelegate(this)),
       clipboard_(std::make_unique<StringGridClipboard>(*this))
 {
+    // Hidden before the model comes: a visible row header measures its numbers on every
+    // geometry pass.
+    verticalHeader()->hide();
     setHorizontalHeader(header_);
     setModel(model_);
     setItemDelegate(delegate_);
     header_->setDefaultSectionSize(DefaultColWidth);
-    header_->setFixedHeight(DefaultRowHeight);
     verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
-    verticalHeader()->hide();
     setShowGrid(false); // the cells draw the lines that the options ask for
     setTabKeyNavigation(false);
     // The view scrolls when the scroll-bar thumb is released, not while it is dragged.
