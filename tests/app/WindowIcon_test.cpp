@@ -1,8 +1,9 @@
-// The window icon is MAINICON, the 32x32 picture the program is built with, pixel for pixel,
+// The program's icon is MAINICON, the 32x32 picture the program is built with, pixel for pixel,
 // and the larger drawings of it: a scaled taskbar takes a larger one instead of blowing the
-// small one up.
+// small one up. (That the window gets it is shown under a virtual X server, in
+// tests/shell/x11-window-icon.sh.)
 
-#include "gui/application/TApplication.h"
+#include "gui/application/ProgramIcon.h"
 
 #include <QIcon>
 #include <QImage>
@@ -16,8 +17,7 @@ namespace {
 
 TEST(WindowIcon, HoldsMainIconAndItsLargerDrawings)
 {
-    Application->Initialize();
-    const QIcon icon = QApplication::windowIcon();
+    const QIcon icon = ProgramIcon();
 
     QList<int> widths;
     for (const QSize &size : icon.availableSizes()) {

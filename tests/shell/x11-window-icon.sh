@@ -15,9 +15,14 @@ xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
     QT_QPA_PLATFORM=xcb "$1" &
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Form1\$" | head -n 1)
-    # -len: xprop cuts a property off after 250000 bytes, halfway into the 256x256 picture.
-    sizes=$(xprop -len 1000000 -id "$window" _NET_WM_ICON |
-        sed -n "s/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p" | sort -n | tr "\n" " ")
+    # The larger drawings follow right after the window is shown.
+    for _ in $(seq 50); do
+        # -len: xprop cuts a property off after 250000 bytes, halfway into the 256x256 picture.
+        sizes=$(xprop -len 1000000 -id "$window" _NET_WM_ICON |
+            sed -n "s/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p" | sort -n | tr "\n" " ")
+        [ "$sizes" = "32x32 48x48 64x64 128x128 256x256 " ] && break
+        sleep 0.1
+    done
     kill "$pid"
     wait "$pid"
     echo "icon sizes: $sizes"

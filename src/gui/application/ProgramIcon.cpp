@@ -15,9 +15,14 @@ QPixmap ReadIcon(const QString &path)
 }
 } // namespace
 
+QIcon MainIcon()
+{
+    return QIcon(ReadIcon(QStringLiteral(":/MAINICON")));
+}
+
 QIcon ProgramIcon()
 {
-    QIcon icon(ReadIcon(QStringLiteral(":/MAINICON")));
+    QIcon icon = MainIcon();
     const QDir larger(QStringLiteral(":/MAINICON.sizes"));
     for (const QString &name : larger.entryList(QDir::Files))
         icon.addPixmap(ReadIcon(larger.filePath(name)));

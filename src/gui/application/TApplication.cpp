@@ -11,6 +11,7 @@
 #include "gui/forms/TForm.h"
 
 #include <QLocale>
+#include <QTimer>
 
 TApplication *Application = nullptr;
 
@@ -40,7 +41,7 @@ void TApplication::Initialize()
 {
     title_ = TitleFromExecutable(applicationFilePath());
     setApplicationName(title_);
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(MainIcon());
     new TerminationSignals(this);
 }
 
@@ -52,6 +53,9 @@ void TApplication::Run()
     mainForm_->show();
     // Asks for the focus too: without a window manager nobody else would give it.
     mainForm_->activateWindow();
+    // Taskbars and window switchers read the larger drawings once the window is up; decoded
+    // after it is shown, they keep the window from appearing any later.
+    QTimer::singleShot(0, this, [] { setWindowIcon(ProgramIcon()); });
     exec();
 }
 
