@@ -9,6 +9,7 @@
 #include "gui/base/Events.h"
 #include "gui/base/ModalMessage.h"
 #include "gui/forms/TForm.h"
+#include "gui/text/LineEditorAccessible.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -28,6 +29,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(OpeningDisplay
     Application = this;
     SetEventErrorHandler(&ShowEventError);
     InstallQtTranslation(*this, QLocale());
+    InstallLineEditorAccessible();
 }
 
 TApplication::~TApplication()

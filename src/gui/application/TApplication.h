@@ -10,7 +10,8 @@ class TForm;
 
 // The application object: the title, the icon, the main window, the message loop and the
 // display of every error that leaves an event handler (it installs that display as the event
-// door's error handler for as long as it exists).
+// door's error handler for as long as it exists). It also installs Qt's translation for the
+// user's language and the accessible interface of the library's text editors.
 class TApplication : public QApplication
 {
     Q_OBJECT

@@ -1,27 +1,34 @@
 #include "FormAccessible.h"
 
-#include "TForm.h"
-
 #include <QAccessibleWidget>
+#include <QScrollArea>
 
 namespace {
+
+// A form is a scroll area of the class TForm, whose widget is its client area; known by its
+// class name, as Qt's factories know the widgets they describe.
+const QScrollArea *AsForm(const QObject *object)
+{
+    return object && object->inherits("TForm") ? static_cast<const QScrollArea *>(object)
+                                                 : nullptr;
+}
 
 bool IsClientArea(QObject *object)
 {
     QObject *viewport = object->parent();
-    const auto *form = viewport ? qobject_cast<TForm *>(viewport->parent()) : nullptr;
-    return form && form->ClientArea() == object;
+    const QScrollArea *form = viewport ? AsForm(viewport->parent()) : nullptr;
+    return form && form->widget() == object;
 }
 
 QAccessibleInterface *ClientAreaOf(QWidget *form)
 {
-    return QAccessible::queryAccessibleInterface(static_cast<TForm *>(form)->ClientArea());
+    return QAccessible::queryAccessibleInterface(AsForm(form)->widget());
 }
 
 class FormAccessible : public QAccessibleWidget
 {
 public:
-    explicit FormAccessible(TForm *form) : QAccessibleWidget(form, QAccessible::Window) {}
+    explicit FormAccessible(QWidget *form) : QAccessibleWidget(form, QAccessible::Window) {}
 
     int childCount() const override { return ClientAreaOf(widget())->childCount(); }
     QAccessibleInterface *child(int index) const override
@@ -50,7 +57,7 @@ public:
 QAccessibleInterface *CreateFormAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("TForm"))
-        return new FormAccessible(static_cast<TForm *>(object));
+        return new FormAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("QWidget") && IsClientArea(object))
         return new ClientAreaAccessible(static_cast<QWidget *>(object));
     return nullptr;

@@ -1,7 +1,6 @@
 #include "LineEditor.h"
 
 #include "InputMethodEdit.h"
-#include "LineEditorAccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -68,7 +67,6 @@ bool IsTypedText(const QString &text)
 
 LineEditor::LineEditor(QWidget *parent) : QWidget(parent)
 {
-    InstallLineEditorAccessible();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_KeyCompression);

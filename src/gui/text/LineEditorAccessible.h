@@ -40,5 +40,6 @@ private:
     LineEditor *Editor() const;
 };
 
-// Makes QAccessible create a LineEditorAccessible for every LineEditor.
+// Makes QAccessible create a LineEditorAccessible for every LineEditor; the application object
+// installs it.
 void InstallLineEditorAccessible();
