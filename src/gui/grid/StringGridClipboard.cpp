@@ -2,9 +2,9 @@
 
 #include "CellBlockText.h"
 #include "StringGridModel.h"
-#include "TStringGrid.h"
 #include "gui/base/ModalMessage.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 constexpr int FirstDataRow = 1;
@@ -25,7 +26,10 @@ QAction *AddCommand(QMenu &menu, const QString &text, QKeySequence::StandardKey 
 }
 } // namespace
 
-StringGridClipboard::StringGridClipboard(TStringGrid &grid) : grid_(grid) {}
+StringGridClipboard::StringGridClipboard(QAbstractItemView &view, StringGridModel &model, Grid grid)
+    : view_(view), model_(model), grid_(std::move(grid))
+{
+}
 
 bool StringGridClipboard::RunKey(const QKeyEvent &event)
 {
@@ -47,7 +51,7 @@ bool StringGridClipboard::RunKey(const QKeyEvent &event)
 
 void StringGridClipboard::ShowMenu(const QPoint &position)
 {
-    QMenu menu(&grid_);
+    QMenu menu(&view_);
     QAction *cut = AddCommand(menu, QStringLiteral("Вырезать"), QKeySequence::Cut);
     QAction *copy = AddCommand(menu, QStringLiteral("Копировать"), QKeySequence::Copy);
     QAction *paste = AddCommand(menu, QStringLiteral("Вставить"), QKeySequence::Paste);
@@ -77,7 +81,7 @@ void StringGridClipboard::Copy()
     for (int row = block.top(); row <= block.bottom(); ++row) {
         QStringList texts;
         for (int column = block.left(); column <= block.right(); ++column)
-            texts.append(grid_.Cells(column, row));
+            texts.append(model_.Cell(column, row));
         cells.append(texts);
     }
     auto *data = new QMimeData;
@@ -102,18 +106,18 @@ void StringGridClipboard::Paste()
     const qsizetype lines = CountLines(text);
     if (lines == 0)
         return;
-    const QModelIndex current = grid_.currentIndex();
+    const QModelIndex current = view_.currentIndex();
     const int firstRow = current.isValid() ? StringGridModel::GridRow(current) : FirstDataRow;
     const qsizetype needed = firstRow + lines;
-    if (needed > grid_.RowCount())
-        grid_.OnRowCountNeeded(
-            &grid_, static_cast<int>(std::min<qsizetype>(needed, std::numeric_limits<int>::max())));
+    if (needed > model_.RowCount())
+        grid_.needRows(
+            static_cast<int>(std::min<qsizetype>(needed, std::numeric_limits<int>::max())));
 
-    const qsizetype fitting = std::clamp<qsizetype>(grid_.RowCount() - firstRow, 0, lines);
-    const CellBlock block = ReadCellBlock(text, fitting, grid_.ColCount());
+    const qsizetype fitting = std::clamp<qsizetype>(model_.RowCount() - firstRow, 0, lines);
+    const CellBlock block = ReadCellBlock(text, fitting, model_.ColCount());
     for (qsizetype line = 0; line < block.size(); ++line) {
         for (qsizetype field = 0; field < block[line].size(); ++field)
-            grid_.SetCells(static_cast<int>(field), firstRow + static_cast<int>(line),
+            model_.SetCell(static_cast<int>(field), firstRow + static_cast<int>(line),
                            block[line][field]);
     }
     if (!block.isEmpty())
@@ -130,26 +134,25 @@ void StringGridClipboard::Delete()
 
 void StringGridClipboard::SelectAll()
 {
-    const QAbstractItemModel *model = grid_.model();
-    if (model->rowCount() == 0 || model->columnCount() == 0)
+    if (model_.rowCount() == 0 || model_.columnCount() == 0)
         return;
-    const QItemSelection all(model->index(0, 0),
-                             model->index(model->rowCount() - 1, model->columnCount() - 1));
-    grid_.selectionModel()->select(all, QItemSelectionModel::ClearAndSelect);
+    const QItemSelection all(model_.index(0, 0),
+                             model_.index(model_.rowCount() - 1, model_.columnCount() - 1));
+    view_.selectionModel()->select(all, QItemSelectionModel::ClearAndSelect);
 }
 
 bool StringGridClipboard::EditingAllowed() const
 {
-    return grid_.Options().testFlag(goEditing);
+    return grid_.editingAllowed();
 }
 
 QRect StringGridClipboard::SelectedBlock() const
 {
     QRect block;
-    for (const QItemSelectionRange &range : grid_.selectionModel()->selection())
+    for (const QItemSelectionRange &range : view_.selectionModel()->selection())
         block |= QRect(QPoint(range.left(), StringGridModel::GridRow(range.topLeft())),
                        QPoint(range.right(), StringGridModel::GridRow(range.bottomRight())));
-    const QModelIndex current = grid_.currentIndex();
+    const QModelIndex current = view_.currentIndex();
     if (block.isEmpty() && current.isValid())
         block = QRect(current.column(), StringGridModel::GridRow(current), 1, 1);
     return block;
@@ -161,14 +164,14 @@ void StringGridClipboard::Clear(const QRect &block)
         return;
     for (int row = block.top(); row <= block.bottom(); ++row) {
         for (int column = block.left(); column <= block.right(); ++column)
-            grid_.SetCells(column, row, QString());
+            model_.SetCell(column, row, QString());
     }
     ReportEdit(block.left(), block.top());
 }
 
 void StringGridClipboard::ReportEdit(int column, int row)
 {
-    grid_.OnSetEditText(&grid_, column, row, grid_.Cells(column, row));
+    grid_.reportEdit(column, row, model_.Cell(column, row));
 }
 
 void StringGridClipboard::TellLinesLeftOut(qsizetype lines)
@@ -178,6 +181,6 @@ void StringGridClipboard::TellLinesLeftOut(qsizetype lines)
     ShowModalMessage(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
                      QStringLiteral("Не вставлено строк: %1 (в таблице не больше %2 строк).")
                          .arg(lines)
-                         .arg(grid_.RowCount() - FirstDataRow),
-                     &grid_);
+                         .arg(model_.RowCount() - FirstDataRow),
+                     &view_);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
+#include <functional>
+
+class QAbstractItemView;
 class QKeyEvent;
 class QPoint;
-class TStringGrid;
+class StringGridModel;
 
 // The clipboard commands of a string grid, from its keys and from its context menu. Copy puts
 // the selected block of cells (the current cell when nothing else is selected) on the clipboard
@@ -13,13 +17,22 @@ class TStringGrid;
 // their tab-separated fields into the columns; Select all selects every data cell.
 //
 // A command that writes cells is one edit of the user's, reported once with OnSetEditText for
-// the block's first cell; without goEditing there is none. A paste that runs past the last row
-// first raises OnRowCountNeeded with the row count it needs; the lines that the table then
-// still has no rows for are left out, and the user is told how many once the edit is reported.
+// the block's first cell; where the grid allows no editing there is none. A paste that runs past
+// the last row first raises OnRowCountNeeded with the row count it needs; the lines that the
+// table then still has no rows for are left out, and the user is told how many once the edit is
+// reported.
 class StringGridClipboard
 {
 public:
-    explicit StringGridClipboard(TStringGrid &grid);
+    // What the commands must ask of the grid whose view and cells they work on.
+    struct Grid
+    {
+        std::function<bool()> editingAllowed;
+        std::function<void(int rowCount)> needRows; // raises OnRowCountNeeded
+        std::function<void(int column, int row, const QString &text)> reportEdit;
+    };
+
+    StringGridClipboard(QAbstractItemView &view, StringGridModel &model, Grid grid);
 
     // Runs the command that `event` is the key of; false when it is none.
     bool RunKey(const QKeyEvent &event);
@@ -39,5 +52,7 @@ private:
     void ReportEdit(int column, int row);
     void TellLinesLeftOut(qsizetype lines);
 
-    TStringGrid &grid_;
+    QAbstractItemView &view_;
+    StringGridModel &model_;
+    Grid grid_;
 };

@@ -50,7 +50,13 @@ bool TypesIntoCell(const QKeyEvent *event)
 TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent), model_(new StringGridModel(DefaultColCount, DefaultRowCount, this)),
       header_(new StringGridHeader(DefaultRowHeight, this)), delegate_(new StringGridDelegate(this)),
-      clipboard_(std::make_unique<StringGridClipboard>(*this))
+      clipboard_(std::make_unique<StringGridClipboard>(
+          *this, *model_,
+          StringGridClipboard::Grid{[this] { return EditingAllowed(); },
+                                    [this](int rowCount) { OnRowCountNeeded(this, rowCount); },
+                                    [this](int column, int row, const QString &text) {
+                                        Report({column, row, text});
+                                    }}))
 {
     // Hidden before the model comes: a visible row header measures its numbers on every
     // geometry pass.
