@@ -6,8 +6,10 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -30,10 +32,12 @@ public:
     // offers estimates gets the window made before it is shown.
     QMargins Request(QWidget &window)
     {
-        const xcb_atom_t request = Atom("_NET_REQUEST_FRAME_EXTENTS");
-        const xcb_atom_t extents = Atom("_NET_FRAME_EXTENTS");
-        const xcb_window_t root = RootSupporting(request);
-        if (root == XCB_WINDOW_NONE || extents == XCB_ATOM_NONE)
+        const auto [request, extents, supported] =
+            Atoms({"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_SUPPORTED"});
+        if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || supported == XCB_ATOM_NONE)
+            return {};
+        const xcb_window_t root = RootSupporting(supported, request);
+        if (root == XCB_WINDOW_NONE)
             return {};
         const auto id = static_cast<xcb_window_t>(window.winId());
 
@@ -65,13 +69,9 @@ public:
     }
 
 private:
-    // The root window whose window manager lists `feature` as supported, if any. Without a
-    // window manager neither atom need exist, and asking with an unknown one is an X error.
-    xcb_window_t RootSupporting(xcb_atom_t feature)
+    // The root window whose window manager lists `feature` among the `supported` ones, if any.
+    xcb_window_t RootSupporting(xcb_atom_t supported, xcb_atom_t feature)
     {
-        const xcb_atom_t supported = Atom("_NET_SUPPORTED");
-        if (feature == XCB_ATOM_NONE || supported == XCB_ATOM_NONE)
-            return XCB_WINDOW_NONE;
         for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)); screen.rem;
              xcb_screen_next(&screen)) {
             Reply<xcb_get_property_reply_t> reply =
@@ -87,13 +87,21 @@ private:
         return XCB_WINDOW_NONE;
     }
 
-    xcb_atom_t Atom(const char *name)
+    // The atoms of existing names, none for the others: without a window manager a name need not
+    // exist, and asking with an unknown atom is an X error. All are asked before the first answer
+    // is awaited, which costs one round trip to the server instead of one for each.
+    template <std::size_t N> std::array<xcb_atom_t, N> Atoms(const char *const (&names)[N])
     {
-        Reply<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(
-                connection_, xcb_intern_atom(connection_, 1, std::strlen(name), name), nullptr),
-            &std::free);
-        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::array<xcb_intern_atom_cookie_t, N> cookies;
+        for (std::size_t i = 0; i < N; ++i)
+            cookies[i] = xcb_intern_atom(connection_, 1, std::strlen(names[i]), names[i]);
+        std::array<xcb_atom_t, N> atoms;
+        for (std::size_t i = 0; i < N; ++i) {
+            const Reply<xcb_intern_atom_reply_t> reply(
+                xcb_intern_atom_reply(connection_, cookies[i], nullptr), &std::free);
+            atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        }
+        return atoms;
     }
 
     Reply<xcb_get_property_reply_t> Property(xcb_window_t window, xcb_atom_t property,
