@@ -1,10 +1,11 @@
 // Measures, end to end, what a long text costs the user: a key sent through the X server (XTest)
-// until the pixels it changes are on the server, read back with GetImage; a paste of ten
-// megabytes until it is answered (the key after it shown, or the error box mapped); and the
-// resident memory a megabyte of text adds to the idle program. Three fields are measured in
-// one run, in shuffled order: our program's x cell editor (whose key shows in the y cell, or
-// brings the error box for a text that is no integer) and count field, and a bare QLineEdit.
-// Prints medians and the ratio of each of ours to the bare QLineEdit.
+// until the pixels it changes are on the server, read back with GetImage; a paste of one and of
+// ten megabytes until it is answered (the key after it shown, or the error box mapped); and the
+// resident memory a megabyte of text adds to the idle program. Three fields are measured, each
+// case (text, length, keys or paste) in a program started for it, all in one shuffled order: our
+// program's x cell editor (whose key shows in the y cell, or brings the error box for a text
+// that is no integer) and count field, and a bare QLineEdit. Prints medians and the ratio of
+// each of ours to the bare QLineEdit.
 //
 // Usage: keystroke_measure SQUARES BARE_LINE_EDIT [KEYS]
 
@@ -16,19 +17,21 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <random>
 #include <signal.h>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -40,8 +43,15 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr std::size_t Megabyte = 1 << 20;
-constexpr auto Timeout = std::chrono::seconds(300);
 constexpr auto SettleTime = std::chrono::milliseconds(300);
+// The limits past which a step is recorded as taking more, so that a run ends in time even in
+// a field that lays out the whole text on every change: a bare QLineEdit takes a third of a
+// second for a key in a megabyte, and minutes for one in ten.
+constexpr Milliseconds StartLimit = std::chrono::seconds(30);
+constexpr Milliseconds PasteLimit = std::chrono::seconds(20);
+constexpr Milliseconds KeyLimit = std::chrono::seconds(10);
+// How long the keys of a run may take before no more are typed.
+constexpr Milliseconds KeyBudget = std::chrono::seconds(20);
 
 // X keysyms of the keys sent.
 constexpr xcb_keysym_t KeyThree = '3';
@@ -51,6 +61,12 @@ constexpr xcb_keysym_t KeyBackSpace = 0xff08;
 constexpr xcb_keysym_t KeyReturn = 0xff0d;
 constexpr xcb_keysym_t KeyF2 = 0xffbf;
 constexpr xcb_keysym_t KeyControl = 0xffe3;
+
+// A step that ran past its limit; the program is still busy with it, so its run ends there.
+struct TooLong
+{
+    double limitMs;
+};
 
 template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
@@ -77,7 +93,7 @@ public:
     Display &operator=(const Display &) = delete;
 
     // Waits for the next top-level window to be mapped, or unmapped, and returns it.
-    xcb_window_t WaitForMapping(bool mapped, Clock::time_point *seen = nullptr)
+    xcb_window_t WaitForMapping(bool mapped, Milliseconds limit, Clock::time_point *seen = nullptr)
     {
         const Clock::time_point started = Clock::now();
         for (;;) {
@@ -98,8 +114,8 @@ public:
             }
             if (xcb_connection_has_error(connection_))
                 throw std::runtime_error("the X connection broke");
-            if (Clock::now() - started > Timeout)
-                throw std::runtime_error("no window was mapped or unmapped in time");
+            if (Clock::now() - started > limit)
+                throw TooLong{limit.count()};
             pollfd descriptor{xcb_get_file_descriptor(connection_), POLLIN, 0};
             poll(&descriptor, 1, 1);
         }
@@ -111,17 +127,6 @@ public:
         Sync();
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection_))
             std::free(event);
-    }
-
-    // Whether a window was mapped since the last call, without waiting.
-    bool WindowMapped()
-    {
-        bool mapped = false;
-        while (xcb_generic_event_t *event = xcb_poll_for_event(connection_)) {
-            mapped = mapped || (event->response_type & ~0x80) == XCB_MAP_NOTIFY;
-            std::free(event);
-        }
-        return mapped;
     }
 
     // Where the window's top left corner is on the screen.
@@ -228,6 +233,23 @@ long ResidentKiB(pid_t program)
     throw std::runtime_error("no VmRSS for the program");
 }
 
+// The processor time the program has used, in clock ticks.
+long CpuTicks(pid_t program)
+{
+    std::ifstream stat("/proc/" + std::to_string(program) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // After the command's name, in parentheses: state, then 10 fields before utime and stime.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int skipped = 0; skipped < 11; ++skipped)
+        fields >> field;
+    long user = 0;
+    long system = 0;
+    fields >> user >> system;
+    return user + system;
+}
+
 // Starts `command`; with `input`, it reads a pipe whose end is returned there, and its output
 // goes nowhere.
 pid_t Start(const std::vector<std::string> &command, int *input = nullptr)
@@ -321,11 +343,11 @@ struct Text
     }
 };
 
-struct Results
+// A figure measured, or a time known only to exceed its limit.
+struct Figure
 {
-    std::map<std::string, std::vector<double>> keys;
-    std::map<std::string, std::vector<double>> pastes;
-    std::map<std::string, std::vector<double>> memory;
+    double value;
+    bool exceeded;
 };
 
 // One program running with one of its fields in edit.
@@ -338,7 +360,7 @@ public:
         display_.ForgetEvents();
         pid_ = Start({field.program});
         try {
-            window_ = display_.WaitForMapping(true);
+            window_ = display_.WaitForMapping(true, StartLimit);
             std::this_thread::sleep_for(std::chrono::seconds(1));
             idleKiB_ = ResidentKiB(pid_);
             const auto [x, y] = display_.Origin(window_);
@@ -359,64 +381,70 @@ public:
 
     bool BoxComes() const { return field_.boxForBadText && !text_.valid; }
 
-    // Pastes the clipboard over the whole text and waits until the paste shows.
-    void PasteOverAll()
+    // Pastes the clipboard over the whole text; returns what shows once the program is done
+    // with it, or at the limit for one that never is: a bare QLineEdit holding ten megabytes
+    // shapes them anew on every repaint, for each blink of its caret too, and gets its keys
+    // while busy.
+    std::vector<uint8_t> PasteOverAll()
     {
-        const std::vector<uint8_t> before = Settled();
-        const std::vector<uint8_t> selected = SelectAll(before);
-        display_.Type(KeyV, true);
-        if (BoxComes()) {
-            display_.WaitForMapping(true);
-            CloseBox();
-        } else {
-            Changed({before, selected});
-        }
-    }
-
-    // Pastes the clipboard, a text that ends as the one there, over it; returns how long until
-    // the paste was answered: the key typed right after it shown, or the error box mapped.
-    double PasteOverAllAndType()
-    {
-        const std::vector<uint8_t> before = Settled();
+        const std::vector<uint8_t> before = Settled(Clock::now(), KeyLimit);
         const std::vector<uint8_t> selected = SelectAll(before);
         const Clock::time_point started = Clock::now();
         display_.Type(KeyV, true);
-        if (BoxComes()) {
-            Clock::time_point mapped;
-            display_.WaitForMapping(true, &mapped);
-            CloseBox();
-            return Elapsed(started, mapped);
+        if (BoxComes())
+            BoxTime(started, PasteLimit);
+        else
+            Changed({before, selected}, started, PasteLimit);
+        try {
+            return Settled(started, PasteLimit);
+        } catch (const TooLong &) {
+            return display_.Pixels(area_);
         }
-        display_.Type(KeyThree);
-        Changed({before, selected});
-        const double answered = Elapsed(started, Clock::now());
-        const std::vector<uint8_t> typed = Settled();
-        display_.Type(KeyBackSpace);
-        Changed({typed});
-        return answered;
     }
 
-    // Types a key and takes it back, `count` times; returns the time of each until it showed.
-    std::vector<double> TypeKeys(int count)
+    // Pastes the clipboard over the whole text and types a key right after it; returns how long
+    // until the paste was answered: the key shown, or the error box mapped. The key may show
+    // with the paste or after it: it is the last change before the program is done.
+    double PasteOverAllAndType()
+    {
+        const std::vector<uint8_t> before = Settled(Clock::now(), KeyLimit);
+        const std::vector<uint8_t> selected = SelectAll(before);
+        const Clock::time_point started = Clock::now();
+        display_.Type(KeyV, true);
+        if (BoxComes())
+            return BoxTime(started, PasteLimit);
+        display_.Type(KeyThree);
+        typedLast_ = true;
+        Changed({before, selected}, started, PasteLimit);
+        Clock::time_point lastChange;
+        Settled(started, PasteLimit, &lastChange);
+        return Elapsed(started, lastChange);
+    }
+
+    // Types the key that takes back the last one, then the other, and so on, `count` times or
+    // until they took `budget`, the area showing `shown` at the start; returns the time of each
+    // until it showed. Each key comes once the program is done with the one before; one that
+    // keeps it busy past the limit is the last.
+    std::vector<double> TypeKeys(std::vector<uint8_t> shown, int count, Milliseconds budget)
     {
         std::vector<double> times;
-        for (int key = 0; key < 2 * count; ++key) {
-            const std::vector<uint8_t> before = Settled();
+        const Clock::time_point started = Clock::now();
+        while (static_cast<int>(times.size()) < count && Clock::now() - started < budget) {
             display_.ForgetEvents();
-            const Clock::time_point started = Clock::now();
-            display_.Type(key % 2 ? KeyBackSpace : KeyThree);
+            const Clock::time_point sent = Clock::now();
+            display_.Type(typedLast_ ? KeyBackSpace : KeyThree);
+            typedLast_ = !typedLast_;
             if (BoxComes()) {
-                Clock::time_point mapped;
-                display_.WaitForMapping(true, &mapped);
-                times.push_back(Elapsed(started, mapped));
-                CloseBox();
+                times.push_back(BoxTime(sent, KeyLimit));
             } else {
-                Changed({before});
-                times.push_back(Elapsed(started, Clock::now()));
+                Changed({shown}, sent, KeyLimit);
+                times.push_back(Elapsed(sent, Clock::now()));
             }
-            // The next key comes once this one's work is surely done.
-            std::this_thread::sleep_for(
-                std::max<Milliseconds>(Milliseconds(50), Milliseconds(times.back())));
+            try {
+                shown = Settled(Clock::now(), KeyLimit);
+            } catch (const TooLong &) {
+                break;
+            }
         }
         return times;
     }
@@ -432,46 +460,65 @@ private:
     std::vector<uint8_t> SelectAll(const std::vector<uint8_t> &before)
     {
         display_.Type(KeyA, true);
-        const std::vector<uint8_t> selected = field_.showsItsText ? Changed({before}) : before;
+        const std::vector<uint8_t> selected =
+            field_.showsItsText ? Changed({before}, Clock::now(), KeyLimit) : before;
         display_.ForgetEvents();
         return selected;
     }
 
-    void CloseBox()
+    // How long from `sent` until the error box was mapped; closes it.
+    double BoxTime(Clock::time_point sent, Milliseconds limit)
     {
+        Clock::time_point mapped;
+        display_.WaitForMapping(true, limit, &mapped);
         std::this_thread::sleep_for(SettleTime);
         display_.Type(KeyReturn);
-        display_.WaitForMapping(false);
+        display_.WaitForMapping(false, KeyLimit);
         std::this_thread::sleep_for(SettleTime);
+        return Elapsed(sent, mapped);
     }
 
     // Waits until the area differs from each of `unlike`; returns what it shows then.
-    std::vector<uint8_t> Changed(const std::vector<std::vector<uint8_t>> &unlike)
+    std::vector<uint8_t> Changed(const std::vector<std::vector<uint8_t>> &unlike,
+                                 Clock::time_point since, Milliseconds limit)
     {
-        const Clock::time_point started = Clock::now();
         for (;;) {
             std::vector<uint8_t> now = display_.Pixels(area_);
             if (std::none_of(unlike.begin(), unlike.end(),
                              [&now](const auto &image) { return image == now; }))
                 return now;
-            if (Clock::now() - started > Timeout)
-                throw std::runtime_error(std::string("no change showed in ") + field_.name);
+            if (Clock::now() - since > limit)
+                throw TooLong{limit.count()};
             // Leaves the X server, which draws for the program too, mostly to the program.
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
     }
 
-    // What the area shows once it has stopped changing.
-    std::vector<uint8_t> Settled()
+    // What the area shows once it has stopped changing and the program has stopped working;
+    // `lastChange`, when the area last changed. Past `limit` from `since`, the wait is too long.
+    std::vector<uint8_t> Settled(Clock::time_point since, Milliseconds limit,
+                                 Clock::time_point *lastChange = nullptr)
     {
         std::vector<uint8_t> shown = display_.Pixels(area_);
-        for (Clock::time_point since = Clock::now(); Clock::now() - since < SettleTime;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        long ticks = CpuTicks(pid_);
+        Clock::time_point still = Clock::now();
+        if (lastChange)
+            *lastChange = still;
+        while (Clock::now() - still < SettleTime) {
+            if (Clock::now() - since > limit)
+                throw TooLong{limit.count()};
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
             std::vector<uint8_t> now = display_.Pixels(area_);
+            const long nowTicks = CpuTicks(pid_);
             if (now != shown) {
                 shown = std::move(now);
-                since = Clock::now();
+                still = Clock::now();
+                if (lastChange)
+                    *lastChange = still;
+            } else if (nowTicks != ticks) {
+                still = Clock::now();
             }
+            ticks = nowTicks;
         }
         return shown;
     }
@@ -483,57 +530,112 @@ private:
     xcb_window_t window_ = XCB_WINDOW_NONE;
     long idleKiB_ = 0;
     Rect area_{};
+    // Whether the key typed last was the one that adds a character.
+    bool typedLast_ = false;
 };
 
-std::string Key(const char *field, const char *text, std::size_t megabytes)
+struct Results
 {
-    return std::string(field) + " " + text + " " + std::to_string(megabytes) + " MB";
+    std::map<std::string, std::vector<Figure>> keys;
+    std::map<std::string, std::vector<Figure>> pastes;
+    std::map<std::string, std::vector<Figure>> memory;
+};
+
+std::string Key(const Field &field, const Text &text, std::size_t megabytes)
+{
+    return std::string(field.name) + " " + text.name + " " + std::to_string(megabytes) + " MB";
 }
 
-// One program: a megabyte pasted and typed after, then ten megabytes pasted over it and typed.
-void Measure(Display &display, const Field &field, const Text &text, int keys, Results &results)
+// What a run measures.
+enum class Measured
 {
-    Session session(display, field, text);
-    {
-        const Clipboard clipboard(text.Of(Megabyte));
-        session.PasteOverAll();
+    Keys,
+    Paste
+};
+
+// One program: keys typed in the text pasted into it, and the memory it takes with a megabyte;
+// or a paste of the text with a key right after it. A step past its limit is the run's last.
+void Measure(Display &display, const Field &field, const Text &text, std::size_t megabytes,
+             Measured what, int keys, Results &results)
+{
+    const std::string key = Key(field, text, megabytes);
+    std::vector<Figure> &figures = what == Measured::Keys ? results.keys[key] : results.pastes[key];
+    bool measuring = false;
+    try {
+        Session session(display, field, text);
+        const Clipboard clipboard(text.Of(megabytes * Megabyte));
+        measuring = what == Measured::Paste;
+        if (what == Measured::Paste) {
+            figures.push_back({session.PasteOverAllAndType(), false});
+            return;
+        }
+        const std::vector<uint8_t> shown = session.PasteOverAll();
+        measuring = true;
+        for (double time : session.TypeKeys(shown, keys, KeyBudget))
+            figures.push_back({time, false});
+        measuring = false;
+        if (megabytes == 1)
+            results.memory[key].push_back({session.MiBAboveIdle(), false});
+    } catch (const TooLong &tooLong) {
+        if (measuring)
+            figures.push_back({tooLong.limitMs, true});
     }
-    for (double time : session.TypeKeys(keys))
-        results.keys[Key(field.name, text.name, 1)].push_back(time);
-    results.memory[Key(field.name, text.name, 1)].push_back(session.MiBAboveIdle());
-    {
-        const Clipboard clipboard(text.Of(10 * Megabyte));
-        results.pastes[Key(field.name, text.name, 10)].push_back(session.PasteOverAllAndType());
-    }
-    for (double time : session.TypeKeys(keys))
-        results.keys[Key(field.name, text.name, 10)].push_back(time);
 }
 
-double Median(std::vector<double> values)
+// The median, or a bound below it where values past their limit reach the middle.
+Figure Median(std::vector<Figure> values)
 {
-    std::sort(values.begin(), values.end());
+    std::sort(values.begin(), values.end(), [](const Figure &a, const Figure &b) {
+        return std::tie(a.exceeded, a.value) < std::tie(b.exceeded, b.value);
+    });
     const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+    if (values.size() % 2)
+        return values[middle];
+    const Figure &low = values[middle - 1];
+    const Figure &high = values[middle];
+    return {(low.value + high.value) / 2.0, low.exceeded || high.exceeded};
 }
 
+std::string Format(const char *format, double value, bool more, bool less)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return (more ? "> " : less ? "< " : "") + std::string(text);
+}
+
+// Prints the median of each case and its ratio to the bare QLineEdit's; a case whose run ended
+// before it shows as not reached.
 void Print(const char *title, const char *unit,
-           const std::map<std::string, std::vector<double>> &measured,
+           const std::map<std::string, std::vector<Figure>> &measured,
            const std::vector<Field> &fields, const std::vector<Text> &texts,
            const std::vector<std::size_t> &sizes)
 {
-    std::printf("%s\n%-34s %12s %8s\n", title, "", unit, "ratio");
-    const char *bare = fields.back().name;
+    const auto figures = [&measured](const std::string &key) {
+        const auto values = measured.find(key);
+        return values == measured.end() ? std::vector<Figure>() : values->second;
+    };
+    const auto median = [&figures](const std::string &key) -> std::optional<Figure> {
+        const std::vector<Figure> values = figures(key);
+        return values.empty() ? std::nullopt : std::optional(Median(values));
+    };
+    std::printf("%s\n%-34s %12s %8s %6s\n", title, "", unit, "ratio", "n");
     for (std::size_t megabytes : sizes) {
         for (const Text &text : texts) {
-            const auto baseline = measured.find(Key(bare, text.name, megabytes));
-            if (baseline == measured.end())
-                continue;
-            const double baselineMedian = Median(baseline->second);
+            const std::optional<Figure> baseline = median(Key(fields.back(), text, megabytes));
             for (const Field &field : fields) {
-                const auto values = measured.find(Key(field.name, text.name, megabytes));
-                const double median = Median(values->second);
-                std::printf("%-34s %12.2f %8.3f\n", values->first.c_str(), median,
-                            median / baselineMedian);
+                const std::string key = Key(field, text, megabytes);
+                const std::optional<Figure> figure = median(key);
+                if (!figure) {
+                    std::printf("%-34s %12s %8s %6d\n", key.c_str(), "not reached", "-", 0);
+                    continue;
+                }
+                std::string ratio = "-";
+                if (baseline && !(figure->exceeded && baseline->exceeded))
+                    ratio = Format("%.4f", figure->value / baseline->value, figure->exceeded,
+                                   baseline->exceeded);
+                std::printf("%-34s %12s %8s %6zu\n", key.c_str(),
+                            Format("%.2f", figure->value, figure->exceeded, false).c_str(),
+                            ratio.c_str(), figures(key).size());
             }
         }
     }
@@ -547,7 +649,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s SQUARES BARE_LINE_EDIT [KEYS]\n", argv[0]);
         return 2;
     }
-    const int keys = argc == 4 ? std::atoi(argv[3]) : 5;
+    const int keys = argc == 4 ? std::atoi(argv[3]) : 10;
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     // The grid's header row is 24 pixels high and its columns 64 wide, inside a 1 pixel frame;
     // the fields' text sits inside a 2 pixel frame, and the caret blinks at their right end.
@@ -557,22 +659,35 @@ int main(int argc, char **argv)
         {"bare QLineEdit", argv[2], 60, 18, false, {11, 11, 110, 15}, true, false},
     };
     const std::vector<Text> texts = {{"valid", true}, {"invalid", false}};
+    const std::vector<std::size_t> sizes = {1, 10};
     try {
         Display display;
-        std::vector<std::pair<const Field *, const Text *>> runs;
+        struct Run
+        {
+            const Field *field;
+            const Text *text;
+            std::size_t megabytes;
+            Measured what;
+        };
+        std::vector<Run> runs;
         for (const Field &field : fields)
             for (const Text &text : texts)
-                runs.emplace_back(&field, &text);
+                for (std::size_t megabytes : sizes)
+                    for (Measured what : {Measured::Keys, Measured::Paste})
+                        runs.push_back({&field, &text, megabytes, what});
         std::shuffle(runs.begin(), runs.end(), std::mt19937(std::random_device{}()));
         Results results;
-        for (const auto &[field, text] : runs)
-            Measure(display, *field, *text, keys, results);
+        for (const Run &run : runs)
+            Measure(display, *run.field, *run.text, run.megabytes, run.what, keys, results);
 
-        std::printf("A key through the X server until its pixels are on it (median of %d keys "
-                    "and %d backspaces each), ratio to the bare QLineEdit\n",
-                    keys, keys);
-        Print("Keystroke", "ms", results.keys, fields, texts, {1, 10});
-        Print("Paste of 10 MB until answered", "ms", results.pastes, fields, texts, {10});
+        std::printf("Up to %d keys in each text, a digit typed and taken back in turn, each "
+                    "through the X server until its pixels are on it. A step past its limit (a "
+                    "key %.0f s, a paste %.0f s) shows as \"> limit\" and ends its run; n counts "
+                    "the figures. Ratios to the bare QLineEdit.\n",
+                    keys, KeyLimit.count() / 1000, PasteLimit.count() / 1000);
+        Print("Keystroke", "ms", results.keys, fields, texts, sizes);
+        Print("Paste, with a key after it, until answered", "ms", results.pastes, fields, texts,
+              sizes);
         Print("Resident memory above idle with 1 MB", "MiB", results.memory, fields, texts, {1});
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
