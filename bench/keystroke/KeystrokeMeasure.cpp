@@ -351,10 +351,10 @@ struct Figure
 };
 
 // One program running with one of its fields in edit.
-class Session
+class FieldRun
 {
 public:
-    Session(Display &display, const Field &field, const Text &text)
+    FieldRun(Display &display, const Field &field, const Text &text)
         : display_(display), field_(field), text_(text)
     {
         display_.ForgetEvents();
@@ -375,9 +375,9 @@ public:
             throw;
         }
     }
-    ~Session() { Stop(pid_); }
-    Session(const Session &) = delete;
-    Session &operator=(const Session &) = delete;
+    ~FieldRun() { Stop(pid_); }
+    FieldRun(const FieldRun &) = delete;
+    FieldRun &operator=(const FieldRun &) = delete;
 
     bool BoxComes() const { return field_.boxForBadText && !text_.valid; }
 
@@ -562,20 +562,20 @@ void Measure(Display &display, const Field &field, const Text &text, std::size_t
     std::vector<Figure> &figures = what == Measured::Keys ? results.keys[key] : results.pastes[key];
     bool measuring = false;
     try {
-        Session session(display, field, text);
+        FieldRun fieldRun(display, field, text);
         const Clipboard clipboard(text.Of(megabytes * Megabyte));
         measuring = what == Measured::Paste;
         if (what == Measured::Paste) {
-            figures.push_back({session.PasteOverAllAndType(), false});
+            figures.push_back({fieldRun.PasteOverAllAndType(), false});
             return;
         }
-        const std::vector<uint8_t> shown = session.PasteOverAll();
+        const std::vector<uint8_t> shown = fieldRun.PasteOverAll();
         measuring = true;
-        for (double time : session.TypeKeys(shown, keys, KeyBudget))
+        for (double time : fieldRun.TypeKeys(shown, keys, KeyBudget))
             figures.push_back({time, false});
         measuring = false;
         if (megabytes == 1)
-            results.memory[key].push_back({session.MiBAboveIdle(), false});
+            results.memory[key].push_back({fieldRun.MiBAboveIdle(), false});
     } catch (const TooLong &tooLong) {
         if (measuring)
             figures.push_back({tooLong.limitMs, true});
