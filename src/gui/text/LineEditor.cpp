@@ -5,10 +5,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleHints>
@@ -74,6 +76,7 @@ LineEditor::LineEditor(QWidget *parent) : QWidget(parent)
     setBackgroundRole(QPalette::Base);
     setCursor(Qt::IBeamCursor);
     setMouseTracking(true);
+    setAcceptDrops(true);
 }
 
 LineEditor::~LineEditor() = default;
@@ -582,10 +585,11 @@ void LineEditor::paintEvent(QPaintEvent *)
     line_.Draw(painter, origin, text_.SelectionStart(), text_.SelectionEnd(),
                colours.brush(QPalette::Highlight), colours.brush(QPalette::HighlightedText),
                contents);
-    if (caretShown_ && hadFocus_ && blinkOn_ && preedit_.cursorShown) {
-        line_.DrawCursor(painter, origin, text_.Caret(), preedit_.cursor,
-                         style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
-    }
+    const int caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
+    if (dropCaret_ && line_.Holds(*dropCaret_))
+        line_.DrawCursor(painter, origin, *dropCaret_, 0, caretWidth);
+    else if (caretShown_ && hadFocus_ && blinkOn_ && preedit_.cursorShown)
+        line_.DrawCursor(painter, origin, text_.Caret(), preedit_.cursor, caretWidth);
 }
 
 void LineEditor::keyPressEvent(QKeyEvent *event)
@@ -813,6 +817,43 @@ void LineEditor::mouseDoubleClickEvent(QMouseEvent *event)
     Changed(before, false);
     tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
     tripleClickAt_ = event->position().toPoint();
+}
+
+void LineEditor::dragEnterEvent(QDragEnterEvent *event)
+{
+    dragMoveEvent(event);
+}
+
+void LineEditor::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    dropCaret_ = PositionAt(event->position().toPoint());
+    update();
+}
+
+void LineEditor::dragLeaveEvent(QDragLeaveEvent *)
+{
+    dropCaret_.reset();
+    update();
+}
+
+void LineEditor::dropEvent(QDropEvent *event)
+{
+    dropCaret_.reset();
+    update();
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    const Before before = Remember();
+    text_.MoveCaret(PositionAt(event->position().toPoint()), false);
+    text_.Insert(event->mimeData()->text());
+    Changed(before, true);
 }
 
 void LineEditor::contextMenuEvent(QContextMenuEvent *event)

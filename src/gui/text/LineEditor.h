@@ -19,7 +19,8 @@ class QStyleOptionFrame;
 // but shapes and lays out only the stretch around the caret that can come on screen. It looks
 // and behaves as Qt's line edit does, with the same names for what it shares with it: keys and
 // mouse, word moves, the clipboard and the X primary selection, undo and redo, the context
-// menu, input methods, right-to-left text; screen readers read it through LineEditorAccessible.
+// menu, dropping text in, input methods, right-to-left text; screen readers read it
+// through LineEditorAccessible.
 class LineEditor : public QWidget
 {
     Q_OBJECT
@@ -100,6 +101,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -153,4 +158,6 @@ private:
     QBasicTimer blinkTimer_;
     QBasicTimer tripleClickTimer_;
     QPoint tripleClickAt_;
+    // Where dragged text would go in, shown while it hovers over the editor.
+    std::optional<qsizetype> dropCaret_;
 };

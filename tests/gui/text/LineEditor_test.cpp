@@ -9,9 +9,12 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <private/qguiapplication_p.h>
@@ -462,5 +465,83 @@ TEST_F(EditorBesideALineEdit, AScreenReaderReadsTheTextAndCaretWhileTyping)
     editable->insertText(0, QStringLiteral("9"));
     EXPECT_EQ(editor->text(), "913");
 }
+
+// Text dragged in from elsewhere onto "abcdef", dropped before the character at `at`.
+struct DropCase
+{
+    const char *name;
+    bool holdsText;
+    bool enabled;
+    int selectionStart;
+    int selectionLength;
+    int at;
+    bool accepted;
+    QString expectedText;
+    friend void PrintTo(const DropCase &c, std::ostream *os) { *os << c.name; }
+};
+
+struct DropOutcome
+{
+    bool entered;
+    bool moved;
+    bool dropped;
+};
+
+DropOutcome DropOn(QWidget *widget, const QPoint &at, const QMimeData &data)
+{
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &move);
+    QDropEvent drop(at, actions, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &drop);
+    return {enter.isAccepted(), move.isAccepted(), drop.isAccepted()};
+}
+
+using Drops = WithCases<EditorBesideALineEdit, DropCase>;
+
+TEST_P(Drops, InsertTextAsQtsLineEditDoesAndUndoAtOnce)
+{
+    const DropCase &c = GetParam();
+    QMimeData data;
+    if (c.holdsText)
+        data.setText(QStringLiteral("XY"));
+    else
+        data.setHtml(QStringLiteral("<b>XY</b>"));
+    for (QWidget *widget : {static_cast<QWidget *>(editor), static_cast<QWidget *>(lineEdit)})
+        widget->setEnabled(c.enabled);
+    editor->setText(QStringLiteral("abcdef"));
+    editor->setSelection(c.selectionStart, c.selectionLength);
+    lineEdit->setText(editor->text());
+    lineEdit->setSelection(c.selectionStart, c.selectionLength);
+    // Just inside the character, nearer its left edge.
+    const int x = editor->CharacterRect(c.at).left() + 1;
+    QSignalSpy edited(editor, &LineEditor::textEdited);
+
+    const DropOutcome outcome = DropOn(editor, QPoint(x, 10), data);
+    DropOn(lineEdit, QPoint(x, 10), data);
+
+    EXPECT_EQ(outcome.entered, c.accepted);
+    EXPECT_EQ(outcome.moved, c.accepted);
+    EXPECT_EQ(outcome.dropped, c.accepted);
+    EXPECT_EQ(editor->text(), c.expectedText);
+    EXPECT_EQ(editor->text(), lineEdit->text());
+    EXPECT_EQ(editor->cursorPosition(), lineEdit->cursorPosition());
+    EXPECT_EQ(editor->selectedText(), lineEdit->selectedText());
+    EXPECT_EQ(edited.size(), c.accepted ? 1 : 0) << "a drop is not edited as typing is";
+    editor->undo();
+    EXPECT_EQ(editor->text(), "abcdef");
+    EXPECT_FALSE(editor->isUndoAvailable()) << "the drop took more than one undo step";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEditor, Drops,
+    testing::Values(DropCase{"IntoTheText", true, true, 6, 0, 2, true, "abXYcdef"},
+                    DropCase{"BesideASelectionWhichStays", true, true, 4, 2, 1, true, "aXYbcdef"},
+                    DropCase{"OntoTheSelection", true, true, 1, 3, 2, true, "abXYcdef"},
+                    DropCase{"OfDataWithoutText", false, true, 6, 0, 2, false, "abcdef"},
+                    DropCase{"OntoADisabledEditor", true, false, 6, 0, 2, false, "abcdef"}),
+    CaseName());
 
 } // namespace
