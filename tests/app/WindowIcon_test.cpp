@@ -17,7 +17,7 @@ namespace {
 
 TEST(WindowIcon, HoldsMainIconAndItsLargerDrawings)
 {
-    const QIcon icon = ProgramIcon();
+    const QIcon icon = WithLargerDrawings(MainIcon());
 
     QList<int> widths;
     for (const QSize &size : icon.availableSizes()) {

@@ -20,9 +20,8 @@ QIcon MainIcon()
     return QIcon(ReadIcon(QStringLiteral(":/MAINICON")));
 }
 
-QIcon ProgramIcon()
+QIcon WithLargerDrawings(QIcon icon)
 {
-    QIcon icon = MainIcon();
     const QDir larger(QStringLiteral(":/MAINICON.sizes"));
     for (const QString &name : larger.entryList(QDir::Files))
         icon.addPixmap(ReadIcon(larger.filePath(name)));

@@ -57,7 +57,7 @@ void TApplication::Run()
     mainForm_->activateWindow();
     // Taskbars and window switchers read the larger drawings once the window is up; decoded
     // after it is shown, they keep the window from appearing any later.
-    QTimer::singleShot(0, this, [] { setWindowIcon(ProgramIcon()); });
+    QTimer::singleShot(0, this, [] { setWindowIcon(WithLargerDrawings(windowIcon())); });
     exec();
 }
 
