@@ -1,8 +1,8 @@
 #include "CommandLine.h"
 #include "Unit1.h"
 
-#include "gui/application/ProgramEnd.h"
 #include "gui/application/TApplication.h"
+#include "gui/platform/ProgramEnd.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -1,15 +1,14 @@
 #include "TApplication.h"
 
 #include "ApplicationTexts.h"
-#include "DisplayOpening.h"
 #include "ProgramIcon.h"
 #include "QtTranslation.h"
-#include "TerminationSignals.h"
-#include "WindowPlacement.h"
 #include "gui/base/Events.h"
 #include "gui/base/ModalMessage.h"
 #include "gui/forms/TForm.h"
-#include "gui/text/LineEditorAccessible.h"
+#include "gui/platform/DisplayOpening.h"
+#include "gui/platform/TerminationSignals.h"
+#include "gui/platform/WindowPlacement.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -29,7 +28,6 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(OpeningDisplay
     Application = this;
     SetEventErrorHandler(&ShowEventError);
     InstallQtTranslation(*this, QLocale());
-    InstallLineEditorAccessible();
 }
 
 TApplication::~TApplication()
@@ -73,4 +71,3 @@ void TApplication::ShowException(const std::exception &error)
     ShowModalMessage(QMessageBox::Critical, title_, ErrorBoxText(ErrorMessage(error)),
                      focusWidget());
 }
-

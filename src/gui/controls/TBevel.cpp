@@ -1,5 +1,7 @@
 #include "TBevel.h"
 
+#include "gui/base/AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 #include <QPainter>
 
@@ -15,8 +17,7 @@ QAccessibleInterface *CreateBevelAccessible(const QString &className, QObject *o
 
 TBevel::TBevel(QWidget *parent) : QWidget(parent)
 {
-    [[maybe_unused]] static const bool accessible =
-        (QAccessible::installFactory(&CreateBevelAccessible), true);
+    InstallAccessibleFactory<&CreateBevelAccessible>();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }

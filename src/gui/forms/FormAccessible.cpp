@@ -9,8 +9,7 @@ namespace {
 // class name, as Qt's factories know the widgets they describe.
 const QScrollArea *AsForm(const QObject *object)
 {
-    return object && object->inherits("TForm") ? static_cast<const QScrollArea *>(object)
-                                                 : nullptr;
+    return object && object->inherits("TForm") ? static_cast<const QScrollArea *>(object) : nullptr;
 }
 
 bool IsClientArea(QObject *object)
@@ -54,6 +53,8 @@ public:
     }
 };
 
+} // namespace
+
 QAccessibleInterface *CreateFormAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("TForm"))
@@ -61,12 +62,4 @@ QAccessibleInterface *CreateFormAccessible(const QString &className, QObject *ob
     if (className == QLatin1String("QWidget") && IsClientArea(object))
         return new ClientAreaAccessible(static_cast<QWidget *>(object));
     return nullptr;
-}
-
-} // namespace
-
-void InstallFormAccessibility()
-{
-    [[maybe_unused]] static const bool installed =
-        (QAccessible::installFactory(&CreateFormAccessible), true);
 }

@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include "FormAccessible.h"
+#include "gui/base/AccessibleFactory.h"
 #include "gui/base/Colors.h"
 #include "gui/base/Contrast.h"
 
@@ -19,7 +20,7 @@ int MulDiv(int number, int numerator, int denominator)
 
 TForm::TForm(QWidget *parent) : QScrollArea(parent), client_(new QWidget)
 {
-    InstallFormAccessibility();
+    InstallAccessibleFactory<&CreateFormAccessible>();
     setWidget(client_);
     // Fills the window, and scrolls once the window is smaller than the controls.
     setWidgetResizable(true);

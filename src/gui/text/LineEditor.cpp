@@ -1,6 +1,7 @@
 #include "LineEditor.h"
 
 #include "InputMethodEdit.h"
+#include "gui/base/AccessibleFactory.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -77,6 +78,7 @@ LineEditor::LineEditor(QWidget *parent) : QWidget(parent)
     setCursor(Qt::IBeamCursor);
     setMouseTracking(true);
     setAcceptDrops(true);
+    InstallAccessibleFactory<&CreateLineEditorAccessible>();
 }
 
 LineEditor::~LineEditor() = default;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+class QAccessibleInterface;
 class QMenu;
 class QStyleOptionFrame;
 
@@ -161,3 +162,7 @@ private:
     // Where dragged text would go in, shown while it hovers over the editor.
     std::optional<qsizetype> dropCaret_;
 };
+
+// What screen readers read of an editor (LineEditorAccessible). Defined beside that interface,
+// which knows the editor, so that the editor installs it without knowing the interface.
+QAccessibleInterface *CreateLineEditorAccessible(const QString &className, QObject *object);

@@ -4,24 +4,11 @@
 
 #include <algorithm>
 
-namespace {
-
-QAccessibleInterface *MakeAccessible(const QString &, QObject *object)
+QAccessibleInterface *CreateLineEditorAccessible(const QString &, QObject *object)
 {
     if (auto *editor = qobject_cast<LineEditor *>(object))
         return new LineEditorAccessible(editor);
     return nullptr;
-}
-
-} // namespace
-
-void InstallLineEditorAccessible()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(&MakeAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 LineEditorAccessible::LineEditorAccessible(LineEditor *editor)

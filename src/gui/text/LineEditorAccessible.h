@@ -39,7 +39,3 @@ public:
 private:
     LineEditor *Editor() const;
 };
-
-// Makes QAccessible create a LineEditorAccessible for every LineEditor; the application object
-// installs it.
-void InstallLineEditorAccessible();

@@ -1,7 +1,7 @@
 // Where a window opens: the whole of it, frame included, within the screen's available area,
 // and moved no further than that takes.
 
-#include "gui/application/WindowPlacement.h"
+#include "gui/platform/WindowPlacement.h"
 
 #include "support/Cases.h"
 
