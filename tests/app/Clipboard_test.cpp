@@ -4,6 +4,7 @@
 #include "app/Unit1.h"
 
 #include "gui/application/TApplication.h"
+#include "gui/grid/StringGridRows.h"
 #include "support/Cases.h"
 #include "support/ErrorBoxCloser.h"
 #include "support/PrintQString.h"
@@ -58,7 +59,7 @@ protected:
     void GoTo(int column, int row)
     {
         Grid()->setFocus();
-        Grid()->setCurrentIndex(Grid()->model()->index(row - 1, column));
+        Grid()->setCurrentIndex(Grid()->model()->index(row - FirstDataRow, column));
     }
 
     // Keys go where a user's keys go: to the widget with the focus, once the window is active
@@ -101,7 +102,7 @@ protected:
     QStringList Column(int column) const
     {
         QStringList texts;
-        for (int row = 1; row < Grid()->RowCount(); ++row)
+        for (int row = FirstDataRow; row < Grid()->RowCount(); ++row)
             texts << Grid()->Cells(column, row);
         return texts;
     }

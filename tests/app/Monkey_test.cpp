@@ -10,6 +10,7 @@
 
 #include "gui/application/ApplicationTexts.h"
 #include "gui/base/Numbers.h"
+#include "gui/grid/StringGridRows.h"
 #include "gui/text/LineEditor.h"
 #include "support/ErrorBoxCloser.h"
 #include "support/ShownMainWindow.h"
@@ -352,7 +353,7 @@ protected:
     // first x that is none, a stop that the last error box reports.
     void ExpectRecalculatedYColumn(std::size_t boxesBefore)
     {
-        for (int row = 1; row < Grid()->RowCount(); ++row) {
+        for (int row = FirstDataRow; row < Grid()->RowCount(); ++row) {
             const QString x = Grid()->Cells(0, row);
             QString expected = ErrorText;
             if (!x.isEmpty()) {

@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 #include "gui/forms/FormBuilder.h"
+#include "gui/grid/StringGridRows.h"
 
 #include "gui/base/Numbers.h"
 
@@ -27,7 +28,7 @@ protected:
     QStringList Column(int column) const
     {
         QStringList texts;
-        for (int row = 1; row < form.GridOut->RowCount(); ++row)
+        for (int row = FirstDataRow; row < form.GridOut->RowCount(); ++row)
             texts << form.GridOut->Cells(column, row);
         return texts;
     }
@@ -103,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Tabulation, InvalidX,
 TEST_F(Tabulation, ABadRowKeepsItselfAndTheRowsBelowAsTheyWere)
 {
     const QStringList x = {"2", "abc", "3"};
-    for (int row = 1; row <= 3; ++row) {
-        form.GridOut->SetCells(0, row, x[row - 1]);
+    for (int row = FirstDataRow; row <= 3; ++row) {
+        form.GridOut->SetCells(0, row, x[row - FirstDataRow]);
         form.GridOut->SetCells(1, row, QStringLiteral("old"));
     }
     EXPECT_THROW(form.ButtonCalcClick(nullptr), EConvertError);

@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 
 #include "gui/application/TApplication.h"
+#include "gui/grid/StringGridRows.h"
 #include "gui/text/LineEditor.h"
 #include "support/Cases.h"
 #include "support/ErrorBoxCloser.h"
@@ -23,7 +24,7 @@ protected:
     // Makes (column, row) the current cell by clicking it.
     void ClickCell(int column, int row)
     {
-        const QRect cell = Grid()->visualRect(Grid()->model()->index(row - 1, column));
+        const QRect cell = Grid()->visualRect(Grid()->model()->index(row - FirstDataRow, column));
         QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
@@ -57,7 +58,7 @@ protected:
     QStringList Column(int column) const
     {
         QStringList texts;
-        for (int row = 1; row < Grid()->RowCount(); ++row)
+        for (int row = FirstDataRow; row < Grid()->RowCount(); ++row)
             texts << Grid()->Cells(column, row);
         return texts;
     }
@@ -204,7 +205,7 @@ TEST_F(RunningWindow, RandomReplacesWhatWasTyped)
     TypeIntoCell(0, 1, QStringLiteral("abc"));
     ASSERT_EQ(boxes.Shown().size(), 3u);
     QTest::mouseClick(form.ButtonRND, Qt::LeftButton);
-    for (int row = 1; row < Grid()->RowCount(); ++row) {
+    for (int row = FirstDataRow; row < Grid()->RowCount(); ++row) {
         bool ok = false;
         const int x = Grid()->Cells(0, row).toInt(&ok);
         EXPECT_TRUE(ok && x >= -10 && x <= 10) << Grid()->Cells(0, row).toStdString();

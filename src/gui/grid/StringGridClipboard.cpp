@@ -2,6 +2,7 @@
 
 #include "CellBlockText.h"
 #include "StringGridModel.h"
+#include "StringGridRows.h"
 #include "gui/base/ModalMessage.h"
 
 #include <QAbstractItemView>
@@ -16,8 +17,6 @@
 #include <utility>
 
 namespace {
-constexpr int FirstDataRow = 1;
-
 QAction *AddCommand(QMenu &menu, const QString &text, QKeySequence::StandardKey key)
 {
     QAction *action = menu.addAction(text);
@@ -109,12 +108,12 @@ void StringGridClipboard::Paste()
     const QModelIndex current = view_.currentIndex();
     const int firstRow = current.isValid() ? StringGridModel::GridRow(current) : FirstDataRow;
     const qsizetype needed = firstRow + lines;
-    if (needed > model_.RowCount())
+    if (needed > model_.GridRowCount())
         grid_.needRows(
             static_cast<int>(std::min<qsizetype>(needed, std::numeric_limits<int>::max())));
 
-    const qsizetype fitting = std::clamp<qsizetype>(model_.RowCount() - firstRow, 0, lines);
-    const CellBlock block = ReadCellBlock(text, fitting, model_.ColCount());
+    const qsizetype fitting = std::clamp<qsizetype>(model_.GridRowCount() - firstRow, 0, lines);
+    const CellBlock block = ReadCellBlock(text, fitting, model_.columnCount());
     for (qsizetype line = 0; line < block.size(); ++line) {
         for (qsizetype field = 0; field < block[line].size(); ++field)
             model_.SetCell(static_cast<int>(field), firstRow + static_cast<int>(line),
@@ -181,6 +180,6 @@ void StringGridClipboard::TellLinesLeftOut(qsizetype lines)
     ShowModalMessage(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
                      QStringLiteral("Не вставлено строк: %1 (в таблице не больше %2 строк).")
                          .arg(lines)
-                         .arg(model_.RowCount() - FirstDataRow),
+                         .arg(model_.rowCount()),
                      &view_);
 }

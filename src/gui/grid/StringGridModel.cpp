@@ -1,7 +1,7 @@
 #include "StringGridModel.h"
 
-StringGridModel::StringGridModel(int columns, int rows, QObject *parent)
-    : QAbstractTableModel(parent), columns_(columns), rows_(rows)
+StringGridModel::StringGridModel(int columns, int gridRows, QObject *parent)
+    : QAbstractTableModel(parent), columns_(columns), gridRows_(gridRows)
 {
 }
 
@@ -15,7 +15,7 @@ void StringGridModel::SetCell(int column, int row, const QString &text)
     if (Cell(column, row) == text)
         return;
     texts_.insert(QPoint(column, row), text);
-    if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
+    if (column < 0 || column >= columns_ || row < 0 || row >= gridRows_)
         return;
     if (row == HeaderRow) {
         emit headerDataChanged(Qt::Horizontal, column, column);
@@ -25,7 +25,7 @@ void StringGridModel::SetCell(int column, int row, const QString &text)
     emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
 }
 
-void StringGridModel::SetColCount(int count)
+void StringGridModel::SetColumnCount(int count)
 {
     if (count > columns_) {
         beginInsertColumns(QModelIndex(), columns_, count - 1);
@@ -38,22 +38,22 @@ void StringGridModel::SetColCount(int count)
     }
 }
 
-void StringGridModel::SetRowCount(int count)
+void StringGridModel::SetGridRowCount(int count)
 {
-    if (count > rows_) {
-        beginInsertRows(QModelIndex(), rows_ - FirstDataRow, count - FirstDataRow - 1);
-        rows_ = count;
+    if (count > gridRows_) {
+        beginInsertRows(QModelIndex(), gridRows_ - FirstDataRow, count - FirstDataRow - 1);
+        gridRows_ = count;
         endInsertRows();
-    } else if (count < rows_) {
-        beginRemoveRows(QModelIndex(), count - FirstDataRow, rows_ - FirstDataRow - 1);
-        rows_ = count;
+    } else if (count < gridRows_) {
+        beginRemoveRows(QModelIndex(), count - FirstDataRow, gridRows_ - FirstDataRow - 1);
+        gridRows_ = count;
         endRemoveRows();
     }
 }
 
 int StringGridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : rows_ - FirstDataRow;
+    return parent.isValid() ? 0 : gridRows_ - FirstDataRow;
 }
 
 int StringGridModel::columnCount(const QModelIndex &parent) const

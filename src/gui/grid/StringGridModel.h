@@ -1,12 +1,16 @@
 #pragma once
 
+#include "StringGridRows.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QPoint>
 #include <QString>
 
-// The cells of a string grid, addressed (column, row) as the grid addresses them. Grid row 0 is
-// the header and reaches the view as horizontal header data; grid row r > 0 is model row r - 1.
+// The cells of a string grid, addressed (column, row) as the grid addresses them. The header row
+// reaches the view as horizontal header data; grid row r from FirstDataRow on is model row
+// r - FirstDataRow. GridRowCount() counts the grid's rows, the header row among them; Qt's
+// rowCount() counts the model's, the data rows only. Columns are the same for both.
 // The texts are kept apart from the row and column counts, which only decide what is shown, so
 // cells outside the table keep their texts. A write announces just the cell it changed.
 class StringGridModel : public QAbstractTableModel
@@ -14,15 +18,14 @@ class StringGridModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    StringGridModel(int columns, int rows, QObject *parent);
+    StringGridModel(int columns, int gridRows, QObject *parent);
 
     QString Cell(int column, int row) const;
     void SetCell(int column, int row, const QString &text);
 
-    int ColCount() const { return columns_; }
-    void SetColCount(int count);
-    int RowCount() const { return rows_; }
-    void SetRowCount(int count);
+    void SetColumnCount(int count);
+    int GridRowCount() const { return gridRows_; }
+    void SetGridRowCount(int count);
 
     QModelIndex CellIndex(int column, int row) const { return index(row - FirstDataRow, column); }
     static int GridRow(const QModelIndex &index) { return index.row() + FirstDataRow; }
@@ -35,10 +38,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    static constexpr int HeaderRow = 0;
-    static constexpr int FirstDataRow = 1;
-
     QHash<QPoint, QString> texts_; // keyed by (column, row)
     int columns_;
-    int rows_;
+    int gridRows_;
 };

@@ -13,6 +13,7 @@
 #include "StringGridEditor.h"
 #include "StringGridHeader.h"
 #include "StringGridModel.h"
+#include "StringGridRows.h"
 #include "gui/base/Colors.h"
 
 #include <QContextMenuEvent>
@@ -49,7 +50,8 @@ bool TypesIntoCell(const QKeyEvent *event)
 
 TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent), model_(new StringGridModel(DefaultColCount, DefaultRowCount, this)),
-      header_(new StringGridHeader(DefaultRowHeight, this)), delegate_(new StringGridDelegate(this)),
+      header_(new StringGridHeader(DefaultRowHeight, this)),
+      delegate_(new StringGridDelegate(this)),
       clipboard_(std::make_unique<StringGridClipboard>(
           *this, *model_,
           StringGridClipboard::Grid{[this] { return EditingAllowed(); },
@@ -90,17 +92,17 @@ void TStringGrid::SetCells(int column, int row, const QString &text)
 
 int TStringGrid::ColCount() const
 {
-    return model_->ColCount();
+    return model_->columnCount();
 }
 
 void TStringGrid::SetColCount(int count)
 {
-    model_->SetColCount(std::max(count, 1));
+    model_->SetColumnCount(std::max(count, 1));
 }
 
 int TStringGrid::RowCount() const
 {
-    return model_->RowCount();
+    return model_->GridRowCount();
 }
 
 void TStringGrid::SetRowCount(int count)
@@ -111,7 +113,7 @@ void TStringGrid::SetRowCount(int count)
         // QAbstractItemView leaves the editing state when rows are removed, though the editor
         // stays open (Qt 6.4.2); keys typed into the grid would then no longer reach it.
         const State before = state();
-        model_->SetRowCount(rows);
+        model_->SetGridRowCount(rows);
         setState(before);
         return;
     }
@@ -121,8 +123,8 @@ void TStringGrid::SetRowCount(int count)
     std::optional<CellEdit> edit;
     if (StringGridEditor *editor = CurrentEditor())
         edit = FinishEditing(editor, QAbstractItemDelegate::NoHint);
-    model_->SetRowCount(rows);
-    if (rows > 1)
+    model_->SetGridRowCount(rows);
+    if (rows > FirstDataRow)
         setCurrentIndex(model_->CellIndex(column, rows - 1));
     if (edit)
         Report(*edit);

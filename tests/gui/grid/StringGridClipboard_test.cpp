@@ -1,6 +1,7 @@
 // The string grid's clipboard commands as any program sees them: which events a command raises,
 // in which order, which cells it writes, and what it tells the user.
 
+#include "gui/grid/StringGridRows.h"
 #include "gui/grid/TStringGrid.h"
 
 #include "core/Exception.h"
@@ -69,7 +70,7 @@ protected:
         grid_->SetColCount(2);
         grid_->SetOptions(ProgramOptions);
         grid_->SetRowCount(4);
-        for (int row = 1; row < 4; ++row) {
+        for (int row = FirstDataRow; row < 4; ++row) {
             grid_->SetCells(0, row, QString::number(row));
             grid_->SetCells(1, row, QStringLiteral("old"));
         }
@@ -92,7 +93,7 @@ protected:
 
     void GoTo(int column, int row)
     {
-        grid_->setCurrentIndex(grid_->model()->index(row - 1, column));
+        grid_->setCurrentIndex(grid_->model()->index(row - FirstDataRow, column));
     }
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -101,7 +102,8 @@ protected:
     // Through the window, as the platform delivers it: only then does a context menu follow.
     void RightClick(int column, int row)
     {
-        const QPoint cell = grid_->visualRect(grid_->model()->index(row - 1, column)).center();
+        const QPoint cell =
+            grid_->visualRect(grid_->model()->index(row - FirstDataRow, column)).center();
         QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {},
                           grid_->viewport()->mapTo(window_.get(), cell));
     }
@@ -114,7 +116,7 @@ protected:
     QStringList Column(int column) const
     {
         QStringList texts;
-        for (int row = 1; row < grid_->RowCount(); ++row)
+        for (int row = FirstDataRow; row < grid_->RowCount(); ++row)
             texts << grid_->Cells(column, row);
         return texts;
     }

@@ -2,12 +2,13 @@
 
 #include "core/Exception.h"
 
+#include "gui/grid/StringGridRows.h"
+#include "gui/text/LineEditor.h"
 #include "support/Cases.h"
 #include "support/ErrorBoxCloser.h"
 #include "support/PrintQString.h"
 #include "support/ShowActive.h"
 #include "support/WindowFont.h"
-#include "gui/text/LineEditor.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -101,10 +102,10 @@ protected:
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
     }
 
-    // Data row r of the grid is row r - 1 of its model: row 0 is the header.
+    // Data row r of the grid is row r - FirstDataRow of its model: the header row is none.
     QModelIndex CellIndex(int column, int row) const
     {
-        return grid_->model()->index(row - 1, column);
+        return grid_->model()->index(row - FirstDataRow, column);
     }
 
     void GoTo(int column, int row) { grid_->setCurrentIndex(CellIndex(column, row)); }
@@ -145,7 +146,7 @@ protected:
 TEST_F(StringGridTest, RowCountHidesRowsButKeepsTheirTexts)
 {
     grid_->SetRowCount(6);
-    for (int row = 1; row < 6; ++row)
+    for (int row = FirstDataRow; row < 6; ++row)
         grid_->SetCells(0, row, QString::number(row * 10));
 
     grid_->SetRowCount(3);
@@ -173,7 +174,7 @@ TEST_F(StringGridTest, RowCountRequestBelowOneGivesOne)
         SCOPED_TRACE(c.request);
         grid_->SetRowCount(c.request);
         EXPECT_EQ(grid_->RowCount(), c.rows);
-        EXPECT_EQ(grid_->model()->rowCount(), c.rows - 1);
+        EXPECT_EQ(grid_->model()->rowCount(), c.rows - FirstDataRow);
     }
 }
 
