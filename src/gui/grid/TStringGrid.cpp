@@ -8,7 +8,7 @@
 #include "TStringGrid.h"
 
 #include "GridCellPainter.h"
-#include "StringGridClipboard.h"
+#include "StringGridBlockCommands.h"
 #include "StringGridDelegate.h"
 #include "StringGridEditor.h"
 #include "StringGridHeader.h"
@@ -52,13 +52,13 @@ TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent), model_(new StringGridModel(DefaultColCount, DefaultRowCount, this)),
       header_(new StringGridHeader(DefaultRowHeight, this)),
       delegate_(new StringGridDelegate(this)),
-      clipboard_(std::make_unique<StringGridClipboard>(
+      blockCommands_(std::make_unique<StringGridBlockCommands>(
           *this, *model_,
-          StringGridClipboard::Grid{[this] { return EditingAllowed(); },
-                                    [this](int rowCount) { OnRowCountNeeded(this, rowCount); },
-                                    [this](int column, int row, const QString &text) {
-                                        Report({column, row, text});
-                                    }}))
+          StringGridBlockCommands::Grid{[this] { return EditingAllowed(); },
+                                        [this](int rowCount) { OnRowCountNeeded(this, rowCount); },
+                                        [this](int column, int row, const QString &text) {
+                                            Report({column, row, text});
+                                        }}))
 {
     // Hidden before the model comes: a visible row header measures its numbers on every
     // geometry pass.
@@ -173,7 +173,7 @@ void TStringGrid::SetOptions(TGridOptions options)
 
 void TStringGrid::keyPressEvent(QKeyEvent *event)
 {
-    if (!CurrentEditor() && clipboard_->RunKey(*event))
+    if (!CurrentEditor() && blockCommands_->RunKey(*event))
         return;
     if (EditingAllowed()) {
         switch (event->key()) {
@@ -238,7 +238,7 @@ void TStringGrid::contextMenuEvent(QContextMenuEvent *event)
     QPoint position = event->globalPos();
     if (event->reason() == QContextMenuEvent::Keyboard && currentIndex().isValid())
         position = viewport()->mapToGlobal(visualRect(currentIndex()).center());
-    clipboard_->ShowMenu(position);
+    blockCommands_->ShowMenu(position);
 }
 
 void TStringGrid::focusInEvent(QFocusEvent *event)

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class StringGridClipboard;
+class StringGridBlockCommands;
 class StringGridDelegate;
 class StringGridEditor;
 class StringGridHeader;
@@ -17,7 +17,8 @@ class StringGridModel;
 // program's own writes raise no events; the user's edits in place raise OnSetEditText, on
 // every change of the editor's text and when the editor closes, even when a lower row count
 // closes it. The clipboard keys and the context menu copy, cut, paste and delete blocks of cells
-// (see StringGridClipboard); a paste that needs more rows asks for them with OnRowCountNeeded.
+// (see StringGridBlockCommands); a paste that needs more rows asks for them with
+// OnRowCountNeeded.
 class TStringGrid : public QTableView
 {
     Q_OBJECT
@@ -86,7 +87,7 @@ private:
     StringGridModel *model_;
     StringGridHeader *header_;
     StringGridDelegate *delegate_;
-    std::unique_ptr<StringGridClipboard> clipboard_;
+    std::unique_ptr<StringGridBlockCommands> blockCommands_;
     TColor fixedColor_ = clBtnFace;
     TGridOptions options_;
 };

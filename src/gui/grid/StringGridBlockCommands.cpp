@@ -1,4 +1,4 @@
-#include "StringGridClipboard.h"
+#include "StringGridBlockCommands.h"
 
 #include "CellBlockText.h"
 #include "StringGridModel.h"
@@ -25,12 +25,13 @@ QAction *AddCommand(QMenu &menu, const QString &text, QKeySequence::StandardKey 
 }
 } // namespace
 
-StringGridClipboard::StringGridClipboard(QAbstractItemView &view, StringGridModel &model, Grid grid)
+StringGridBlockCommands::StringGridBlockCommands(QAbstractItemView &view, StringGridModel &model,
+                                                 Grid grid)
     : view_(view), model_(model), grid_(std::move(grid))
 {
 }
 
-bool StringGridClipboard::RunKey(const QKeyEvent &event)
+bool StringGridBlockCommands::RunKey(const QKeyEvent &event)
 {
     // Cut before Delete: Shift+Delete is a key of Cut.
     if (event.matches(QKeySequence::Copy))
@@ -48,7 +49,7 @@ bool StringGridClipboard::RunKey(const QKeyEvent &event)
     return true;
 }
 
-void StringGridClipboard::ShowMenu(const QPoint &position)
+void StringGridBlockCommands::ShowMenu(const QPoint &position)
 {
     QMenu menu(&view_);
     QAction *cut = AddCommand(menu, QStringLiteral("Вырезать"), QKeySequence::Cut);
@@ -71,7 +72,7 @@ void StringGridClipboard::ShowMenu(const QPoint &position)
         Delete();
 }
 
-void StringGridClipboard::Copy()
+void StringGridBlockCommands::Copy()
 {
     const QRect block = SelectedBlock();
     if (block.isEmpty())
@@ -89,7 +90,7 @@ void StringGridClipboard::Copy()
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void StringGridClipboard::Cut()
+void StringGridBlockCommands::Cut()
 {
     if (!EditingAllowed())
         return;
@@ -97,7 +98,7 @@ void StringGridClipboard::Cut()
     Clear(SelectedBlock());
 }
 
-void StringGridClipboard::Paste()
+void StringGridBlockCommands::Paste()
 {
     if (!EditingAllowed())
         return;
@@ -125,13 +126,13 @@ void StringGridClipboard::Paste()
         TellLinesLeftOut(lines - fitting);
 }
 
-void StringGridClipboard::Delete()
+void StringGridBlockCommands::Delete()
 {
     if (EditingAllowed())
         Clear(SelectedBlock());
 }
 
-void StringGridClipboard::SelectAll()
+void StringGridBlockCommands::SelectAll()
 {
     if (model_.rowCount() == 0 || model_.columnCount() == 0)
         return;
@@ -140,12 +141,12 @@ void StringGridClipboard::SelectAll()
     view_.selectionModel()->select(all, QItemSelectionModel::ClearAndSelect);
 }
 
-bool StringGridClipboard::EditingAllowed() const
+bool StringGridBlockCommands::EditingAllowed() const
 {
     return grid_.editingAllowed();
 }
 
-QRect StringGridClipboard::SelectedBlock() const
+QRect StringGridBlockCommands::SelectedBlock() const
 {
     QRect block;
     for (const QItemSelectionRange &range : view_.selectionModel()->selection())
@@ -157,7 +158,7 @@ QRect StringGridClipboard::SelectedBlock() const
     return block;
 }
 
-void StringGridClipboard::Clear(const QRect &block)
+void StringGridBlockCommands::Clear(const QRect &block)
 {
     if (block.isEmpty())
         return;
@@ -168,12 +169,12 @@ void StringGridClipboard::Clear(const QRect &block)
     ReportEdit(block.left(), block.top());
 }
 
-void StringGridClipboard::ReportEdit(int column, int row)
+void StringGridBlockCommands::ReportEdit(int column, int row)
 {
     grid_.reportEdit(column, row, model_.Cell(column, row));
 }
 
-void StringGridClipboard::TellLinesLeftOut(qsizetype lines)
+void StringGridBlockCommands::TellLinesLeftOut(qsizetype lines)
 {
     // The program's title is the application's name. The focus goes back to the grid by name:
     // right after an error box the window may not be active again yet, and nothing has it.

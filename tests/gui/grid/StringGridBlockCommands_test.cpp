@@ -1,4 +1,4 @@
-// The string grid's clipboard commands as any program sees them: which events a command raises,
+// The string grid's block commands as any program sees them: which events a command raises,
 // in which order, which cells it writes, and what it tells the user.
 
 #include "gui/grid/StringGridRows.h"
@@ -60,7 +60,7 @@ public slots:
 
 // A grid of two columns and three data rows, x holding 1 2 3 and y "old", focused in an active
 // window, with its events logged.
-class GridClipboard : public testing::Test
+class GridBlockCommands : public testing::Test
 {
 protected:
     void SetUp() override
@@ -129,7 +129,7 @@ protected:
     TStringGrid *grid_ = new TStringGrid(window_.get());
 };
 
-TEST_F(GridClipboard, CopyPutsTheSelectedBlockOnTheClipboardAsTextAndTable)
+TEST_F(GridBlockCommands, CopyPutsTheSelectedBlockOnTheClipboardAsTextAndTable)
 {
     Listen();
     GoTo(0, 2);
@@ -143,7 +143,7 @@ TEST_F(GridClipboard, CopyPutsTheSelectedBlockOnTheClipboardAsTextAndTable)
     EXPECT_TRUE(events_.log.isEmpty());
 }
 
-TEST_F(GridClipboard, CopyWithNothingSelectedTakesTheCurrentCell)
+TEST_F(GridBlockCommands, CopyWithNothingSelectedTakesTheCurrentCell)
 {
     GoTo(1, 3);
     grid_->selectionModel()->clearSelection();
@@ -151,7 +151,7 @@ TEST_F(GridClipboard, CopyWithNothingSelectedTakesTheCurrentCell)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "old\n");
 }
 
-TEST_F(GridClipboard, PasteWritesFromColumnZeroOfTheCurrentRowAndReportsOnce)
+TEST_F(GridBlockCommands, PasteWritesFromColumnZeroOfTheCurrentRowAndReportsOnce)
 {
     Listen();
     GoTo(1, 2);
@@ -171,7 +171,7 @@ struct GrowCase
     QStringList log;
 };
 
-using PastePastTheLastRow = WithCases<GridClipboard, GrowCase>;
+using PastePastTheLastRow = WithCases<GridBlockCommands, GrowCase>;
 
 TEST_P(PastePastTheLastRow, AsksForTheRowsThenLeavesOutWhatStillDoesNotFit)
 {
@@ -190,7 +190,7 @@ TEST_P(PastePastTheLastRow, AsksForTheRowsThenLeavesOutWhatStillDoesNotFit)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    GridClipboard, PastePastTheLastRow,
+    GridBlockCommands, PastePastTheLastRow,
     testing::Values(
         GrowCase{"Granted", 100, true, {"1", "a", "b", "c", "d"}, {"rows 6", "edit 0 2 a"}},
         GrowCase{"GrantedInPart",
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"edit 0 2 a", "information: Не вставлено строк: 2 (в таблице не больше 3 строк)."}}),
     CaseName());
 
-TEST_F(GridClipboard, TheLinesLeftOutAreToldAfterTheErrorBoxOfTheEdit)
+TEST_F(GridBlockCommands, TheLinesLeftOutAreToldAfterTheErrorBoxOfTheEdit)
 {
     Listen();
     events_.rowLimit = 4;
@@ -224,7 +224,7 @@ TEST_F(GridClipboard, TheLinesLeftOutAreToldAfterTheErrorBoxOfTheEdit)
     EXPECT_EQ(QApplication::focusWidget(), grid_) << "the focus comes back";
 }
 
-TEST_F(GridClipboard, PasteWithoutTextChangesNothing)
+TEST_F(GridBlockCommands, PasteWithoutTextChangesNothing)
 {
     Listen();
     auto *image = new QMimeData;
@@ -245,7 +245,7 @@ struct ClearCase
     QString copied;
 };
 
-using ClearingKey = WithCases<GridClipboard, ClearCase>;
+using ClearingKey = WithCases<GridBlockCommands, ClearCase>;
 
 TEST_P(ClearingKey, EmptiesTheSelectedBlockAsOneEdit)
 {
@@ -261,13 +261,13 @@ TEST_P(ClearingKey, EmptiesTheSelectedBlockAsOneEdit)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    GridClipboard, ClearingKey,
+    GridBlockCommands, ClearingKey,
     testing::Values(ClearCase{"Cut", Qt::Key_X, Qt::ControlModifier, "2\n3\n"},
                     ClearCase{"CutWithShiftDelete", Qt::Key_Delete, Qt::ShiftModifier, "2\n3\n"},
                     ClearCase{"Delete", Qt::Key_Delete, Qt::NoModifier, "before"}),
     CaseName());
 
-TEST_F(GridClipboard, WithoutEditingOnlyCopyWorks)
+TEST_F(GridBlockCommands, WithoutEditingOnlyCopyWorks)
 {
     Listen();
     grid_->SetOptions(ProgramOptions & ~TGridOptions(goEditing));
@@ -281,7 +281,7 @@ TEST_F(GridClipboard, WithoutEditingOnlyCopyWorks)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "1\n");
 }
 
-TEST_F(GridClipboard, SelectAllSelectsEveryDataCellAndKeepsTheCurrentOne)
+TEST_F(GridBlockCommands, SelectAllSelectsEveryDataCellAndKeepsTheCurrentOne)
 {
     GoTo(1, 2);
     Press(Qt::Key_A, Qt::ControlModifier);
@@ -291,7 +291,7 @@ TEST_F(GridClipboard, SelectAllSelectsEveryDataCellAndKeepsTheCurrentOne)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "1\told\n2\told\n3\told\n");
 }
 
-TEST_F(GridClipboard, TheMenuKeyOpensTheCommandsWithTheirKeysOnTheCurrentCell)
+TEST_F(GridBlockCommands, TheMenuKeyOpensTheCommandsWithTheirKeysOnTheCurrentCell)
 {
     QGuiApplication::clipboard()->clear();
     GoTo(1, 2);
@@ -315,7 +315,7 @@ TEST_F(GridClipboard, TheMenuKeyOpensTheCommandsWithTheirKeysOnTheCurrentCell)
     EXPECT_TRUE(picker.Entries()[2].enabled) << "Вставить, with text on the clipboard";
 }
 
-TEST_F(GridClipboard, ARightClickInsideTheSelectionKeepsItForTheMenu)
+TEST_F(GridBlockCommands, ARightClickInsideTheSelectionKeepsItForTheMenu)
 {
     Listen();
     GoTo(0, 1);
@@ -337,4 +337,4 @@ TEST_F(GridClipboard, ARightClickInsideTheSelectionKeepsItForTheMenu)
 
 } // namespace
 
-#include "StringGridClipboard_test.moc"
+#include "StringGridBlockCommands_test.moc"

@@ -10,18 +10,18 @@ class QKeyEvent;
 class QPoint;
 class StringGridModel;
 
-// The clipboard commands of a string grid, from its keys and from its context menu. Copy puts
-// the selected block of cells (the current cell when nothing else is selected) on the clipboard
-// as lines of tab-separated texts and as an HTML table; Cut copies, then empties the block;
-// Delete empties it; Paste writes the clipboard's lines from column 0 of the current row down,
-// their tab-separated fields into the columns; Select all selects every data cell.
+// The commands of a string grid that work on a block of cells, from its keys and from its context
+// menu. Copy puts the selected block of cells (the current cell when nothing else is selected) on
+// the clipboard as lines of tab-separated texts and as an HTML table; Cut copies, then empties
+// the block; Delete empties it; Paste writes the clipboard's lines from column 0 of the current
+// row down, their tab-separated fields into the columns; Select all selects every data cell.
 //
 // A command that writes cells is one edit of the user's, reported once with OnSetEditText for
 // the block's first cell; where the grid allows no editing there is none. A paste that runs past
 // the last row first raises OnRowCountNeeded with the row count it needs; the lines that the
 // table then still has no rows for are left out, and the user is told how many once the edit is
 // reported.
-class StringGridClipboard
+class StringGridBlockCommands
 {
 public:
     // What the commands must ask of the grid whose view and cells they work on.
@@ -32,7 +32,7 @@ public:
         std::function<void(int column, int row, const QString &text)> reportEdit;
     };
 
-    StringGridClipboard(QAbstractItemView &view, StringGridModel &model, Grid grid);
+    StringGridBlockCommands(QAbstractItemView &view, StringGridModel &model, Grid grid);
 
     // Runs the command that `event` is the key of; false when it is none.
     bool RunKey(const QKeyEvent &event);
