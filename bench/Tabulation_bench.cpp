@@ -7,6 +7,7 @@
 #include "gui/forms/FormBuilder.h"
 
 #include "gui/base/Numbers.h"
+#include "gui/base/RandomNumbers.h"
 #include "support/BenchMain.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "gui/base/Numbers.h"
+#include "gui/base/RandomNumbers.h"
 
 #include <algorithm>
 

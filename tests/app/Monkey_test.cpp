@@ -8,6 +8,7 @@
 
 #include "app/Unit1.h"
 
+#include "core/Exception.h"
 #include "gui/application/ApplicationTexts.h"
 #include "gui/base/Numbers.h"
 #include "gui/grid/StringGridRows.h"
@@ -360,7 +361,7 @@ protected:
                 try {
                     const qint64 value = StrToInt(x);
                     expected = QString::number(value * value);
-                } catch (const EConvertError &error) {
+                } catch (const core::EConvertError &error) {
                     // A paste may tell the lines it left out after the error box.
                     const auto errorBox = std::find_if(
                         boxes.Shown().rbegin(), boxes.Shown().rend() - boxesBefore,

@@ -5,6 +5,7 @@
 #include "gui/forms/FormBuilder.h"
 #include "gui/grid/StringGridRows.h"
 
+#include "core/Exception.h"
 #include "gui/base/Numbers.h"
 
 #include "support/Cases.h"
@@ -91,7 +92,7 @@ TEST_P(InvalidX, StopsTheRecalculationWithAConversionError)
     try {
         form.ButtonCalcClick(nullptr);
         FAIL() << "no error for '" << GetParam() << "'";
-    } catch (const EConvertError &error) {
+    } catch (const core::EConvertError &error) {
         EXPECT_EQ(QString::fromUtf8(error.what()), "'" + x + "' is not a valid integer value");
     }
     EXPECT_EQ(form.GridOut->Cells(1, 1), QStringLiteral("old"));
@@ -108,7 +109,7 @@ TEST_F(Tabulation, ABadRowKeepsItselfAndTheRowsBelowAsTheyWere)
         form.GridOut->SetCells(0, row, x[row - FirstDataRow]);
         form.GridOut->SetCells(1, row, QStringLiteral("old"));
     }
-    EXPECT_THROW(form.ButtonCalcClick(nullptr), EConvertError);
+    EXPECT_THROW(form.ButtonCalcClick(nullptr), core::EConvertError);
     EXPECT_EQ(Column(1), QStringList({"4", "old", "old"}));
 }
 

@@ -3,6 +3,8 @@
 
 #include "gui/base/Numbers.h"
 
+#include "core/Exception.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -13,7 +15,7 @@ std::string ErrorOf(const QString &text)
 {
     try {
         StrToInt(text);
-    } catch (const EConvertError &error) {
+    } catch (const core::EConvertError &error) {
         return error.what();
     }
     return "no error";
