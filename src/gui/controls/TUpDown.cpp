@@ -6,12 +6,20 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
 
 constexpr int RepeatDelayMs = 400;
 constexpr int RepeatIntervalMs = 100;
+
+// Position() is a short, so the limits, and with them every position, stay in its range.
+int WithinShort(int value)
+{
+    return std::clamp<int>(value, std::numeric_limits<short>::min(),
+                           std::numeric_limits<short>::max());
+}
 
 // The value of a text made of decimal digits with an optional leading "-", nothing else.
 std::optional<int> WholeDecimal(const QString &text)
@@ -74,7 +82,7 @@ int TUpDown::Min() const
 
 void TUpDown::SetMin(int value)
 {
-    min_ = value;
+    min_ = WithinShort(value);
     position_ = Clamped(position_);
 }
 
@@ -85,7 +93,7 @@ int TUpDown::Max() const
 
 void TUpDown::SetMax(int value)
 {
-    max_ = value;
+    max_ = WithinShort(value);
     position_ = Clamped(position_);
 }
 

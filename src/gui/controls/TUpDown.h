@@ -9,10 +9,11 @@ class QToolButton;
 class TEdit;
 
 // The arrows of a count field. Its position lives here, within Min..Max; the associated edit
-// shows it. Reading the position first takes the edit's number when that is a whole decimal
-// number within Min..Max. An arrow (or Up/Down in the edit) steps by 1 without wrapping,
-// shows the new value and only then raises OnClick; at a limit nothing happens. The arrows
-// never take the focus, and holding one steps at a steady rate.
+// shows it. The position is a signed 16-bit number, and so are the limits: a limit set beyond
+// -32768..32767 is kept at the end of that range. Reading the position first takes the edit's
+// number when that is a whole decimal number within Min..Max. An arrow (or Up/Down in the edit)
+// steps by 1 without wrapping, shows the new value and only then raises OnClick; at a limit nothing
+// happens. The arrows never take the focus, and holding one steps at a steady rate.
 class TUpDown : public QWidget
 {
     Q_OBJECT

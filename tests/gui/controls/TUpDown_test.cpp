@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -194,6 +195,52 @@ TEST_F(CountField, SettingThePositionShowsItClampedAndRaisesNothing)
     EXPECT_TRUE(handlers.clicks.empty());
     EXPECT_TRUE(keys.seen.empty());
 }
+
+// Limits set on the count field of the fixture, then a position, then one click on the up arrow.
+struct LimitCase
+{
+    const char *name;
+    int min;
+    int max;
+    int position;
+    int minKept;
+    int maxKept;
+    QString shown;
+    QString shownAfterUp;
+    friend void PrintTo(const LimitCase &c, std::ostream *os) { *os << c.name; }
+};
+
+using Limits = WithCases<CountField, LimitCase>;
+
+TEST_P(Limits, KeepTheLimitsAndThePositionWithinSixteenBits)
+{
+    const LimitCase &c = GetParam();
+    upDown->SetMin(c.min);
+    upDown->SetMax(c.max);
+    upDown->SetPosition(c.position);
+
+    EXPECT_EQ(upDown->Min(), c.minKept);
+    EXPECT_EQ(upDown->Max(), c.maxKept);
+    EXPECT_EQ(edit->Text(), c.shown);
+    EXPECT_EQ(upDown->Position(), c.shown.toInt()) << "the position is the one shown";
+
+    QTest::mouseClick(Arrow(UpName), Qt::LeftButton);
+    EXPECT_EQ(edit->Text(), c.shownAfterUp);
+    EXPECT_EQ(upDown->Position(), c.shownAfterUp.toInt());
+    EXPECT_EQ(handlers.clicks.size(), c.shownAfterUp == c.shown ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CountField, Limits,
+    testing::Values(
+        LimitCase{"Within", 1, 100, 42, 1, 100, "42", "43"},
+        LimitCase{"AtTheTop", 1, 32767, 32767, 1, 32767, "32767", "32767"},
+        LimitCase{"MaxAboveTheTop", 1, 100000, 40000, 1, 32767, "32767", "32767"},
+        LimitCase{"BelowTheTopOfALargerMax", 1, 100000, 32766, 1, 32767, "32766", "32767"},
+        LimitCase{"MinBelowTheBottom", -100000, 100, -40000, -32768, 100, "-32768", "-32767"},
+        LimitCase{"EveryInt", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                  std::numeric_limits<int>::max(), -32768, 32767, "32767", "32767"}),
+    CaseName());
 
 TEST_F(CountField, ArrowKeysInTheEditStepAndAreConsumedBeforeTheEditsKeyDown)
 {
