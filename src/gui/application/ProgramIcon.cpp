@@ -6,7 +6,7 @@
 
 namespace {
 // The icons are PNGs, read as such: left to guess, Qt would consult the MIME database and load
-// every image format plugin to ask whether it reads the file.
+// every image format plugin to ask whether it reads the file (Qt 6.4.2).
 QPixmap ReadIcon(const QString &path)
 {
     QImageReader reader(path, "png");

@@ -147,7 +147,7 @@ void TForm::ApplyFont()
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::abs(fontHeight_));
     // Named by the family that stands in for a missing one: Qt would otherwise look the stand-ins
-    // up again for every script that the window's texts use.
+    // up again for every script that the window's texts use (Qt 6.4.2).
     font.setFamily(QFontInfo(font).family());
     setFont(font);
 }

@@ -43,8 +43,8 @@ void GridCellPainter::Paint(QPainter &painter, const QRect &cell, const QString 
                          colors.line);
     painter.setPen(colors.text);
     const QRect textArea = interior.adjusted(TextOffset, TextOffset, 0, 0);
-    // Qt lays out all of a text to draw it, however little of it shows. Every character that
-    // shows is at least a pixel wide, so no more characters than the cell has pixels can fit.
+    // Qt lays out all of a text to draw it, however little of it shows (Qt 6.4.2). Every character
+    // that shows is at least a pixel wide, so no more characters than the cell has pixels can fit.
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                      text.left(std::max(textArea.width(), 0)));
 }

@@ -19,7 +19,7 @@ public:
     void SetCellPainter(const GridCellPainter &painter);
 
     // Its sections at the fixed height: Qt's hint would measure every section's text, and the
-    // grid asks for it on every geometry pass.
+    // grid asks for it on every geometry pass (Qt 6.4.2).
     QSize sizeHint() const override;
 
 protected:

@@ -61,7 +61,7 @@ TStringGrid::TStringGrid(QWidget *parent)
                                         }}))
 {
     // Hidden before the model comes: a visible row header measures its numbers on every
-    // geometry pass.
+    // geometry pass (Qt 6.4.2).
     verticalHeader()->hide();
     setHorizontalHeader(header_);
     setModel(model_);
