@@ -7,36 +7,18 @@
 # Usage: command-line.sh PROGRAM VERSION
 set -u
 program=$1 version=$2
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "$tool not installed"; exit 77; }
-done
+. "$(dirname "$0")/x11.sh"
+require_tools Xvfb xdotool
 
-if [ "${3:-}" != --under-xvfb ]; then
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    export XDG_RUNTIME_DIR
-    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-    # -noreset: by default the server resets when its last client leaves, and refuses the next
-    # program that connects meanwhile.
-    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh "$0" "$program" "$version" --under-xvfb
-    exit
-fi
-
-display=$DISPLAY
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+trap 'stop_xvfb; rm -rf "$XDG_RUNTIME_DIR" "$scratch"' EXIT
+start_xvfb "$scratch" 1024x768x24 || exit 1
+display=$DISPLAY
 hint="Try 'squares --help' for more information."
 usage="Usage: squares [OPTION]..."
 failures=0
-
-# Waits up to 10 s for the visible window "Form1" while the program $1 runs.
-window_shown() {
-    for _ in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || return 1
-        xdotool search --onlyvisible --name '^Form1$' >/dev/null 2>&1 && return
-        sleep 0.1
-    done
-    return 1
-}
 
 fail() {
     echo "squares $arguments: $*"
@@ -51,7 +33,7 @@ while IFS='|' read -r arguments outcome out err; do
         timeout 20 "$program" "$@" >"$scratch/out" 2>"$scratch/err" &
     pid=$!
     if [ "$outcome" = window ]; then
-        window_shown "$pid" || fail "showed no window"
+        wait_for_window Form1 10 "$pid" >/dev/null || fail "showed no window"
         kill -s TERM "$pid" 2>/dev/null
         wait "$pid"
         status=$?

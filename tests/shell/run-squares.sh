@@ -4,9 +4,8 @@
 # again once Ctrl+C has stopped it.
 set -u
 script=$1 program=$2
-for tool in xvfb-run xwininfo import; do
-    command -v "$tool" >/dev/null || { echo "$tool not installed"; exit 77; }
-done
+. "$(dirname "$0")/x11.sh"
+require_tools xvfb-run xwininfo import
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

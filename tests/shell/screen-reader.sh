@@ -6,18 +6,15 @@ program=$1
 here=$(dirname "$0")
 # Debian's python3-pyatspi is installed for Debian's own interpreter, whatever else is on PATH.
 python=/usr/bin/python3
-for tool in xvfb-run dbus-run-session; do
-    command -v "$tool" >/dev/null || { echo "$tool not installed"; exit 77; }
-done
-"$python" -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi not installed"; exit 77; }
+. "$here/x11.sh"
+require_tools Xvfb dbus-run-session
+"$python" -c 'import pyatspi' 2>/dev/null || { echo "skipped, not installed: python3-pyatspi"; exit 77; }
 
 # The buses are the test's own: none of a desktop the test may run on.
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+trap 'stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+start_xvfb "$XDG_RUNTIME_DIR" 1280x1024x24 || exit 1
 
-# -noreset: by default the server resets when its last client leaves, and refuses the next
-# program that connects meanwhile.
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-    dbus-run-session -- "$python" "$here/screen-reader.py" "$program"
+dbus-run-session -- "$python" "$here/screen-reader.py" "$program"

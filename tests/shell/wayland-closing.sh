@@ -5,10 +5,8 @@
 # Weston runs in a virtual X server, which gives it an input seat that xdotool drives.
 set -u
 program=$1 rounds=${2:-50}
-for tool in Xvfb weston weston-debug xdotool; do
-    command -v "$tool" >/dev/null || { echo "$tool not installed"; exit 77; }
-done
 . "$(dirname "$0")/weston.sh"
+require_tools Xvfb weston weston-debug xdotool
 
 runtime=$(mktemp -d)
 trap 'stop_weston; rm -rf "$runtime"' EXIT

@@ -4,10 +4,8 @@
 # output, as on X11.
 set -u
 program=$1 app_id=$2
-for tool in weston weston-debug; do
-    command -v "$tool" >/dev/null || { echo "$tool not installed"; exit 77; }
-done
 . "$(dirname "$0")/weston.sh"
+require_tools weston weston-debug
 
 runtime=$(mktemp -d)
 trap 'stop_weston; rm -rf "$runtime"' EXIT

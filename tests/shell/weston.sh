@@ -1,5 +1,8 @@
 # Weston for the Wayland tests, sourced by them: start_weston and stop_weston, and questions
-# about the toplevels on screen, answered from Weston's scene graph (weston --debug).
+# about the toplevels on screen, answered from Weston's scene graph (weston --debug). Brings
+# x11.sh, next to it, along.
+
+. "$(dirname "$0")/x11.sh"
 
 # Starts Weston in folder $1 (private to the caller: it holds the socket) on back end $2:
 # headless, or x11, in a virtual X server of its own of the same size as Weston's output.
@@ -20,15 +23,7 @@ startup-animation=none
 focus-animation=none
 EOF
     if [ "$2" = x11 ]; then
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
-        xvfb_pid=$!
-        for _ in $(seq 100); do
-            [ -s "$1/display" ] && break
-            sleep 0.1
-        done
-        [ -s "$1/display" ] || { echo "Xvfb did not start:"; cat "$1/xvfb.log"; return 1; }
-        DISPLAY=:$(cat "$1/display")
-        export DISPLAY
+        start_xvfb "$1" 1024x768x24 || return 1
     fi
     weston --debug --config="$1/weston.ini" --backend="$2-backend.so" --use-pixman \
         --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 >"$1/weston.log" 2>&1 &
@@ -43,10 +38,11 @@ EOF
 }
 
 stop_weston() {
-    for pid in ${weston_pid:-} ${xvfb_pid:-}; do
-        kill "$pid" 2>/dev/null && wait "$pid"
-    done
-    weston_pid="" xvfb_pid=""
+    if [ -n "${weston_pid:-}" ]; then
+        kill "$weston_pid" 2>/dev/null && wait "$weston_pid"
+    fi
+    weston_pid=""
+    stop_xvfb
 }
 
 # The description line of the toplevel titled $1 and the line after it, "position: (x1, y1) ->

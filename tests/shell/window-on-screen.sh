@@ -4,13 +4,17 @@
 # room for it, exactly at its designed place (350, 53).
 set -u
 program=$1
-for tool in xvfb-run xdotool xwininfo xprop openbox; do
-    command -v "$tool" >/dev/null || { echo "$tool not installed"; exit 77; }
-done
+. "$(dirname "$0")/x11.sh"
+require_tools Xvfb xdotool xwininfo xprop openbox
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+trap 'stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+# The window that holds window $1.
+parent() {
+    xwininfo -children -id "$1" | awk '/Parent window id:/ { print $4 }'
+}
 
 # Starts the program on a screen of $1 x $2 pixels, under Openbox when $3 is "openbox", with
 # the environment settings that follow; prints where the outermost window around it (the frame,
@@ -19,55 +23,50 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 opened() {
     size="$1x$2" manager=$3
     shift 3
-    xvfb-run -a -s "-screen 0 ${size}x24" sh -c '
-        manager=$1 program=$2
-        shift 2
-        if [ "$manager" = openbox ]; then
-            # Its own empty settings and cache: the system-wide defaults, nothing left behind.
-            XDG_CONFIG_HOME=$XDG_RUNTIME_DIR XDG_CACHE_HOME=$XDG_RUNTIME_DIR \
-                openbox >/dev/null 2>&1 &
-            # Openbox sets the work area once its start-up is done; a program started earlier
-            # may wait in vain for its answers.
-            for _ in $(seq 100); do
-                xprop -root _NET_WORKAREA 2>/dev/null | grep -q CARDINAL && break
-                sleep 0.1
-            done
-        fi
-        env "$@" QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
-        pid=$!
-        window=
+    start_xvfb "$XDG_RUNTIME_DIR" "${size}x24" || return
+    openbox_pid=
+    if [ "$manager" = openbox ]; then
+        # Its own empty settings and cache: the system-wide defaults, nothing left behind.
+        XDG_CONFIG_HOME=$XDG_RUNTIME_DIR XDG_CACHE_HOME=$XDG_RUNTIME_DIR \
+            openbox >/dev/null 2>&1 &
+        openbox_pid=$!
+        # Openbox sets the work area once its start-up is done; a program started earlier
+        # may wait in vain for its answers.
         for _ in $(seq 100); do
-            window=$(xdotool search --onlyvisible --name "^Form1\$" 2>/dev/null | head -n 1)
-            [ -n "$window" ] && break
+            xprop -root _NET_WORKAREA 2>/dev/null | grep -q CARDINAL && break
             sleep 0.1
         done
-        root=$(xwininfo -root | awk "/Window id:/ { print \$4 }")
-        parent() {
-            xwininfo -children -id "$1" | awk "/Parent window id:/ { print \$4 }"
-        }
-        # Once mapped, the window manager may still be putting it into its frame.
-        if [ "$manager" = openbox ] && [ -n "$window" ]; then
-            for _ in $(seq 100); do
-                [ "$(parent "$window")" != "$root" ] && break
-                sleep 0.1
-            done
-        fi
-        sleep 0.5
-        outer=$window
-        while [ -n "$outer" ]; do
-            above=$(parent "$outer")
-            [ "$above" = "$root" ] && break
-            outer=$above
+    fi
+    env "$@" QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+    pid=$!
+    window=$(wait_for_window Form1 10 "$pid")
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    # Once mapped, the window manager may still be putting it into its frame.
+    if [ "$manager" = openbox ] && [ -n "$window" ]; then
+        for _ in $(seq 100); do
+            [ "$(parent "$window")" != "$root" ] && break
+            sleep 0.1
         done
-        kind=framed
-        [ "$outer" = "$window" ] && kind=bare
-        [ -n "$outer" ] && xwininfo -id "$outer" | awk -v kind=$kind "
-            /Absolute upper-left X:/ { left = \$4 } /Absolute upper-left Y:/ { top = \$4 }
-            /Width:/ { width = \$2 } /Height:/ { height = \$2 }
-            END { print left, top, width, height, kind }"
-        kill "$pid"
-        wait "$pid"
-    ' sh "$manager" "$program" "$@"
+    fi
+    sleep 0.5
+    outer=$window
+    while [ -n "$outer" ]; do
+        above=$(parent "$outer")
+        [ "$above" = "$root" ] && break
+        outer=$above
+    done
+    kind=framed
+    [ "$outer" = "$window" ] && kind=bare
+    [ -n "$outer" ] && xwininfo -id "$outer" | awk -v kind=$kind '
+        /Absolute upper-left X:/ { left = $4 } /Absolute upper-left Y:/ { top = $4 }
+        /Width:/ { width = $2 } /Height:/ { height = $2 }
+        END { print left, top, width, height, kind }'
+    kill "$pid"
+    wait "$pid"
+    if [ -n "$openbox_pid" ]; then
+        kill "$openbox_pid" 2>/dev/null && wait "$openbox_pid"
+    fi
+    stop_xvfb
 }
 
 failures=0

@@ -3,28 +3,28 @@
 # drawing, from the 32x32 MAINICON to 256x256, for taskbars on scaled desktops.
 set -u
 program=$1
-for tool in xvfb-run xdotool xprop; do
-    command -v "$tool" >/dev/null || { echo "$tool not installed"; exit 77; }
-done
+. "$(dirname "$0")/x11.sh"
+require_tools Xvfb xdotool xprop
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+trap 'stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+start_xvfb "$XDG_RUNTIME_DIR" 1280x1024x24 || exit 1
 
-xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
-    QT_QPA_PLATFORM=xcb "$1" &
-    pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Form1\$" | head -n 1)
+QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+sizes=
+if window=$(wait_for_window Form1 20 "$pid"); then
     # The larger drawings follow right after the window is shown.
     for _ in $(seq 50); do
         # -len: xprop cuts a property off after 250000 bytes, halfway into the 256x256 picture.
         sizes=$(xprop -len 1000000 -id "$window" _NET_WM_ICON |
-            sed -n "s/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p" | sort -n | tr "\n" " ")
+            sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | tr '\n' ' ')
         [ "$sizes" = "32x32 48x48 64x64 128x128 256x256 " ] && break
         sleep 0.1
     done
-    kill "$pid"
-    wait "$pid"
-    echo "icon sizes: $sizes"
-    [ "$sizes" = "32x32 48x48 64x64 128x128 256x256 " ]
-' sh "$program"
+fi
+kill "$pid"
+wait "$pid"
+echo "icon sizes: $sizes"
+[ "$sizes" = "32x32 48x48 64x64 128x128 256x256 " ]
