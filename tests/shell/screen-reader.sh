@@ -8,7 +8,8 @@ here=$(dirname "$0")
 python=/usr/bin/python3
 . "$here/x11.sh"
 require_tools Xvfb dbus-run-session
-"$python" -c 'import pyatspi' 2>/dev/null || { echo "skipped, not installed: python3-pyatspi"; exit 77; }
+"$python" -c 'import pyatspi' 2>/dev/null ||
+    { echo "skipped, not installed: python3-pyatspi"; exit 77; }
 
 # The buses are the test's own: none of a desktop the test may run on.
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
