@@ -1,6 +1,6 @@
 #include "LineEditor.h"
 
-#include "InputMethodEdit.h"
+#include "ApplyInputMethodEvent.h"
 #include "gui/base/AccessibleFactory.h"
 
 #include <QAccessible>

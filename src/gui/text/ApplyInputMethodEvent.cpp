@@ -1,4 +1,4 @@
-#include "InputMethodEdit.h"
+#include "ApplyInputMethodEvent.h"
 
 #include <QInputMethodEvent>
 #include <QTextCharFormat>
