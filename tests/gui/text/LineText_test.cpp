@@ -48,43 +48,43 @@ void TypeAt(LineText &text, const QString &typed)
 INSTANTIATE_TEST_SUITE_P(
     LineText, UndoSteps,
     testing::Values(
-        UndoCase{"TypedRunIsOneStep", "1", [](LineText &t) { TypeAt(t, "234"); }, "1234", "1"},
+        UndoCase{"TypedRunIsOneStep", "1", [](LineText &lt) { TypeAt(lt, "234"); }, "1234", "1"},
         UndoCase{"CaretMoveEndsATypedRun", "1",
-                 [](LineText &t) {
-                     TypeAt(t, "2");
-                     t.MoveCaret(0, false);
-                     TypeAt(t, "3");
+                 [](LineText &lt) {
+                     TypeAt(lt, "2");
+                     lt.MoveCaret(0, false);
+                     TypeAt(lt, "3");
                  },
                  "312", "12"},
         UndoCase{"BackspacesAreOneStep", "1234",
-                 [](LineText &t) {
-                     t.Backspace();
-                     t.Backspace();
+                 [](LineText &lt) {
+                     lt.Backspace();
+                     lt.Backspace();
                  },
                  "12", "1234"},
         UndoCase{"DeletesAreOneStep", "1234",
-                 [](LineText &t) {
-                     t.MoveCaret(1, false);
-                     t.Delete();
-                     t.Delete();
+                 [](LineText &lt) {
+                     lt.MoveCaret(1, false);
+                     lt.Delete();
+                     lt.Delete();
                  },
                  "14", "1234"},
         UndoCase{"TypingOverASelection", "1234",
-                 [](LineText &t) {
-                     t.SetSelection(1, 3);
-                     TypeAt(t, "ab");
+                 [](LineText &lt) {
+                     lt.SetSelection(1, 3);
+                     TypeAt(lt, "ab");
                  },
                  "1ab4", "1234"},
         UndoCase{"PasteIsAStepOfItsOwn", "12",
-                 [](LineText &t) {
-                     TypeAt(t, "3");
-                     t.Insert("45");
+                 [](LineText &lt) {
+                     TypeAt(lt, "3");
+                     lt.Insert("45");
                  },
                  "12345", "123"},
         UndoCase{"BackspaceTakesASurrogatePairWhole", QStringLiteral("a\U0001F600"),
-                 [](LineText &t) { t.Backspace(); }, "a", QStringLiteral("a\U0001F600")},
+                 [](LineText &lt) { lt.Backspace(); }, "a", QStringLiteral("a\U0001F600")},
         UndoCase{"BackspaceTakesACombiningMarkWithItsLetter", QStringLiteral("ae\u0301"),
-                 [](LineText &t) { t.Backspace(); }, "a", QStringLiteral("ae\u0301")}),
+                 [](LineText &lt) { lt.Backspace(); }, "a", QStringLiteral("ae\u0301")}),
     CaseName());
 
 TEST(LineText, UndoRestoresTheSelectionAndANewEditDropsTheRedo)
