@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -85,17 +86,17 @@ LineEditor::~LineEditor() = default;
 
 void LineEditor::setText(const QString &text)
 {
-    const Before before = Remember();
-    preedit_ = {};
-    text_.SetText(text);
-    Changed(before, false);
+    Edit(
+        [&] {
+            preedit_ = {};
+            text_.SetText(text);
+        },
+        Edited::No);
 }
 
 void LineEditor::setCursorPosition(int position)
 {
-    const Before before = Remember();
-    text_.MoveCaret(position, false);
-    Changed(before, false);
+    Edit([&] { text_.MoveCaret(position, false); }, Edited::No);
 }
 
 int LineEditor::selectionStart() const
@@ -112,58 +113,42 @@ void LineEditor::setSelection(int start, int length)
 {
     if (start < 0 || start > text_.Text().size())
         return;
-    const Before before = Remember();
-    text_.SetSelection(start, qsizetype(start) + length);
-    Changed(before, false);
+    Edit([&] { text_.SetSelection(start, qsizetype(start) + length); }, Edited::No);
 }
 
 void LineEditor::selectAll()
 {
-    const Before before = Remember();
-    text_.SetSelection(0, text_.Text().size());
-    Changed(before, false);
+    Edit([&] { text_.SetSelection(0, text_.Text().size()); }, Edited::No);
 }
 
 void LineEditor::deselect()
 {
-    const Before before = Remember();
-    text_.MoveCaret(text_.Caret(), false);
-    Changed(before, false);
+    Edit([&] { text_.MoveCaret(text_.Caret(), false); }, Edited::No);
 }
 
 void LineEditor::home(bool select)
 {
-    const Before before = Remember();
-    text_.MoveCaret(0, select);
-    Changed(before, false);
+    Edit([&] { text_.MoveCaret(0, select); }, Edited::No);
 }
 
 void LineEditor::end(bool select)
 {
-    const Before before = Remember();
-    text_.MoveCaret(text_.Text().size(), select);
-    Changed(before, false);
+    Edit([&] { text_.MoveCaret(text_.Text().size(), select); }, Edited::No);
 }
 
 void LineEditor::insert(const QString &text)
 {
-    const Before before = Remember();
-    text_.Insert(text);
-    Changed(before, true);
+    Edit([&] { text_.Insert(text); }, Edited::Yes);
 }
 
 void LineEditor::undo()
 {
-    const Before before = Remember();
-    text_.Undo();
-    Changed(before, true);
+    Edit([&] { text_.Undo(); }, Edited::Yes);
 }
 
 void LineEditor::redo()
 {
-    const Before before = Remember();
-    text_.Redo();
-    Changed(before, true);
+    Edit([&] { text_.Redo(); }, Edited::Yes);
 }
 
 void LineEditor::cut()
@@ -171,9 +156,7 @@ void LineEditor::cut()
     if (!text_.HasSelection())
         return;
     copy();
-    const Before before = Remember();
-    text_.RemoveSelection();
-    Changed(before, true);
+    Edit([&] { text_.RemoveSelection(); }, Edited::Yes);
 }
 
 void LineEditor::copy() const
@@ -185,9 +168,7 @@ void LineEditor::copy() const
 
 void LineEditor::paste()
 {
-    const Before before = Remember();
-    PasteFrom(QClipboard::Clipboard);
-    Changed(before, true);
+    Edit([&] { PasteFrom(QClipboard::Clipboard); }, Edited::Yes);
 }
 
 void LineEditor::PasteFrom(QClipboard::Mode mode)
@@ -226,12 +207,19 @@ Qt::LayoutDirection LineEditor::TextDirection() const
 
 // Changes
 
-LineEditor::Before LineEditor::Remember() const
+template <class Change> void LineEditor::Edit(Change change, Edited edited)
 {
-    return {text_.Revision(), text_.Caret(), text_.Anchor(), preedit_.text};
+    const Before before{text_.Revision(), text_.Caret(), text_.Anchor(), preedit_.text};
+    if constexpr (std::is_same_v<decltype(change()), bool>) {
+        if (!change())
+            return;
+    } else {
+        change();
+    }
+    Changed(before, edited);
 }
 
-void LineEditor::Changed(const Before &before, bool edited)
+void LineEditor::Changed(const Before &before, Edited edited)
 {
     const bool changedText = text_.Revision() != before.revision;
     const bool caretMoved = text_.Caret() != before.caret;
@@ -261,7 +249,7 @@ void LineEditor::Changed(const Before &before, bool edited)
     AnnounceToScreenReaders(before);
     if (changedText) {
         const QString &current = text_.Text();
-        if (edited) {
+        if (edited == Edited::Yes) {
             edited_ = true;
             emit textEdited(current);
         }
@@ -596,12 +584,13 @@ void LineEditor::paintEvent(QPaintEvent *)
 
 void LineEditor::keyPressEvent(QKeyEvent *event)
 {
-    const Before before = Remember();
-    HandleKey(event);
-    if (!event->isAccepted())
-        return;
-    Changed(before, true);
-    if (TextDirection() != layoutDirection())
+    Edit(
+        [&] {
+            HandleKey(event);
+            return event->isAccepted();
+        },
+        Edited::Yes);
+    if (event->isAccepted() && TextDirection() != layoutDirection())
         setLayoutDirection(TextDirection());
 }
 
@@ -712,11 +701,13 @@ void LineEditor::HandleKey(QKeyEvent *event)
 
 void LineEditor::inputMethodEvent(QInputMethodEvent *event)
 {
-    const Before before = Remember();
-    ApplyInputMethodEvent(*event, text_, preedit_);
-    if (!preedit_.text.isEmpty())
-        caretShown_ = hasFocus();
-    Changed(before, true);
+    Edit(
+        [&] {
+            ApplyInputMethodEvent(*event, text_, preedit_);
+            if (!preedit_.text.isEmpty())
+                caretShown_ = hasFocus();
+        },
+        Edited::Yes);
     event->accept();
 }
 
@@ -779,18 +770,15 @@ void LineEditor::mousePressEvent(QMouseEvent *event)
         selectAll();
         return;
     }
-    const Before before = Remember();
-    text_.MoveCaret(PositionAt(at), event->modifiers() & Qt::ShiftModifier);
-    Changed(before, false);
+    Edit([&] { text_.MoveCaret(PositionAt(at), event->modifiers() & Qt::ShiftModifier); },
+         Edited::No);
 }
 
 void LineEditor::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return;
-    const Before before = Remember();
-    text_.MoveCaret(PositionAt(event->position().toPoint()), true);
-    Changed(before, false);
+    Edit([&] { text_.MoveCaret(PositionAt(event->position().toPoint()), true); }, Edited::No);
 }
 
 void LineEditor::mouseReleaseEvent(QMouseEvent *event)
@@ -802,10 +790,12 @@ void LineEditor::mouseReleaseEvent(QMouseEvent *event)
         if (text_.HasSelection())
             clipboard->setText(text_.SelectedText(), QClipboard::Selection);
     } else if (event->button() == Qt::MiddleButton) {
-        const Before before = Remember();
-        text_.MoveCaret(text_.Caret(), false);
-        PasteFrom(QClipboard::Selection);
-        Changed(before, true);
+        Edit(
+            [&] {
+                text_.MoveCaret(text_.Caret(), false);
+                PasteFrom(QClipboard::Selection);
+            },
+            Edited::Yes);
     }
 }
 
@@ -813,10 +803,12 @@ void LineEditor::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const Before before = Remember();
-    const auto [first, last] = text_.WordAt(PositionAt(event->position().toPoint()));
-    text_.SetSelection(first, last);
-    Changed(before, false);
+    Edit(
+        [&] {
+            const auto [first, last] = text_.WordAt(PositionAt(event->position().toPoint()));
+            text_.SetSelection(first, last);
+        },
+        Edited::No);
     tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
     tripleClickAt_ = event->position().toPoint();
 }
@@ -852,10 +844,12 @@ void LineEditor::dropEvent(QDropEvent *event)
         return;
     }
     event->acceptProposedAction();
-    const Before before = Remember();
-    text_.MoveCaret(PositionAt(event->position().toPoint()), false);
-    text_.Insert(event->mimeData()->text());
-    Changed(before, true);
+    Edit(
+        [&] {
+            text_.MoveCaret(PositionAt(event->position().toPoint()), false);
+            text_.Insert(event->mimeData()->text());
+        },
+        Edited::Yes);
 }
 
 void LineEditor::contextMenuEvent(QContextMenuEvent *event)
@@ -884,11 +878,8 @@ QMenu *LineEditor::createStandardContextMenu()
     add(MenuText("&Copy", QKeySequence::Copy), selected, "edit-copy", [this] { copy(); });
     add(MenuText("&Paste", QKeySequence::Paste), !QGuiApplication::clipboard()->text().isEmpty(),
         "edit-paste", [this] { paste(); });
-    add(QCoreApplication::translate("QLineEdit", "Delete"), selected, "edit-delete", [this] {
-        const Before before = Remember();
-        text_.RemoveSelection();
-        Changed(before, true);
-    });
+    add(QCoreApplication::translate("QLineEdit", "Delete"), selected, "edit-delete",
+        [this] { Edit([&] { text_.RemoveSelection(); }, Edited::Yes); });
     menu->addSeparator();
     add(MenuText("Select All", QKeySequence::SelectAll),
         !text_.Text().isEmpty() && !text_.AllSelected(), "edit-select-all",

@@ -122,9 +122,16 @@ private:
         QString preedit;
     };
 
-    Before Remember() const;
-    // Lays out anew and announces whatever changed since `before`; `edited` for the user's edits.
-    void Changed(const Before &before, bool edited);
+    enum class Edited
+    {
+        No,
+        Yes // by the user: raises textEdited as well
+    };
+
+    // Runs `change` on the text, then lays out anew and announces whatever it changed. A change
+    // that returns false did nothing (a key the editor does not handle) and is not announced.
+    template <class Change> void Edit(Change change, Edited edited);
+    void Changed(const Before &before, Edited edited);
     void Relayout();
     bool NeedsRelayout() const;
     std::optional<std::pair<qsizetype, int>> StayingPoint(const Before &before) const;
