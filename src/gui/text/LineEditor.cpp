@@ -1,6 +1,7 @@
 #include "LineEditor.h"
 
 #include "ApplyInputMethodEvent.h"
+#include "ApplyKeyEvent.h"
 #include "gui/base/AccessibleFactory.h"
 
 #include <QAccessible>
@@ -29,22 +30,6 @@ constexpr int VerticalMargin = 1;
 // The stretch laid out reaches at least this many characters to each side of the caret.
 constexpr qsizetype MinimumLayoutMargin = 1024;
 
-// The Windows key scheme moves the caret from a selection by one character; the others move
-// it to the selection's edge. Its Redo is Ctrl+Y first.
-bool WindowsKeyScheme()
-{
-    static const bool windows = QKeySequence::keyBindings(QKeySequence::Redo).value(0) ==
-                                QKeySequence(Qt::CTRL | Qt::Key_Y);
-    return windows;
-}
-
-// The key scheme of X11 pastes the primary selection with Ctrl+Shift+Insert.
-bool PastesPrimarySelection(const QKeyEvent &event)
-{
-    return !WindowsKeyScheme() && event.key() == Qt::Key_Insert &&
-           event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-}
-
 // A context menu entry with the shortcut that does the same, as Qt's line edit shows it.
 QString MenuText(const char *text, QKeySequence::StandardKey key)
 {
@@ -61,11 +46,16 @@ void SetThemeIcon(QAction *action, const QString &name)
         action->setIcon(icon);
 }
 
-bool IsTypedText(const QString &text)
+// The system's clipboard, as the keys use it.
+class SystemClipboard final : public KeyClipboard
 {
-    return !text.isEmpty() && (text.front().isPrint() || text.front().unicode() == 0x200C ||
-                               text.front().unicode() == 0x200D);
-}
+public:
+    QString Text(QClipboard::Mode mode) const override
+    {
+        return QGuiApplication::clipboard()->text(mode);
+    }
+    void SetText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
+};
 
 } // namespace
 
@@ -517,43 +507,10 @@ QSize LineEditor::minimumSizeHint() const
 
 bool LineEditor::event(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        // The keys the editor handles are not taken by the window's shortcuts.
-        auto *key = static_cast<QKeyEvent *>(event);
-        static constexpr QKeySequence::StandardKey EditingKeys[] = {
-            QKeySequence::Copy,
-            QKeySequence::Paste,
-            QKeySequence::Cut,
-            QKeySequence::Redo,
-            QKeySequence::Undo,
-            QKeySequence::MoveToNextWord,
-            QKeySequence::MoveToPreviousWord,
-            QKeySequence::MoveToEndOfLine,
-            QKeySequence::MoveToStartOfDocument,
-            QKeySequence::MoveToEndOfDocument,
-            QKeySequence::SelectNextWord,
-            QKeySequence::SelectPreviousWord,
-            QKeySequence::SelectStartOfLine,
-            QKeySequence::SelectEndOfLine,
-            QKeySequence::SelectStartOfBlock,
-            QKeySequence::SelectEndOfBlock,
-            QKeySequence::SelectStartOfDocument,
-            QKeySequence::SelectAll,
-            QKeySequence::SelectEndOfDocument,
-            QKeySequence::DeleteCompleteLine,
-        };
-        const bool editing = std::any_of(std::begin(EditingKeys), std::end(EditingKeys),
-                                         [key](auto standard) { return key->matches(standard); });
-        const Qt::KeyboardModifiers modifiers = key->modifiers();
-        const bool plain = modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier ||
-                           modifiers == Qt::KeypadModifier;
-        const int code = key->key();
-        if (editing ||
-            (plain && (code < Qt::Key_Escape || code == Qt::Key_Delete || code == Qt::Key_Home ||
-                       code == Qt::Key_End || code == Qt::Key_Backspace || code == Qt::Key_Left ||
-                       code == Qt::Key_Right)))
-            key->accept();
-    }
+    // The keys the editor handles are not taken by the window's shortcuts.
+    if (event->type() == QEvent::ShortcutOverride &&
+        OverridesShortcuts(*static_cast<QKeyEvent *>(event)))
+        event->accept();
     return QWidget::event(event);
 }
 
@@ -584,19 +541,6 @@ void LineEditor::paintEvent(QPaintEvent *)
 
 void LineEditor::keyPressEvent(QKeyEvent *event)
 {
-    Edit(
-        [&] {
-            HandleKey(event);
-            return event->isAccepted();
-        },
-        Edited::Yes);
-    if (event->isAccepted() && TextDirection() != layoutDirection())
-        setLayoutDirection(TextDirection());
-}
-
-void LineEditor::HandleKey(QKeyEvent *event)
-{
-    using Kind = LineText::EditKind;
     if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return) {
         QGuiApplication::inputMethod()->commit();
         emit returnPressed();
@@ -605,98 +549,15 @@ void LineEditor::HandleKey(QKeyEvent *event)
         event->ignore();
         return;
     }
-    const bool leftToRight = TextDirection() == Qt::LeftToRight;
-    const auto byCluster = [this](bool select, int steps) {
-        const qsizetype caret = text_.Caret();
-        text_.MoveCaret(steps > 0 ? text_.NextCluster(caret) : text_.PreviousCluster(caret),
-                        select);
-    };
-    const auto byWord = [this](bool select, bool forward) {
-        const qsizetype caret = text_.Caret();
-        text_.MoveCaret(forward ? text_.NextWord(caret) : text_.PreviousWord(caret), select);
-    };
-    const qsizetype size = text_.Text().size();
-    bool unknown = false;
-    if (event->matches(QKeySequence::Undo)) {
-        text_.Undo();
-    } else if (event->matches(QKeySequence::Redo)) {
-        text_.Redo();
-    } else if (event->matches(QKeySequence::SelectAll)) {
-        text_.SetSelection(0, size);
-    } else if (event->matches(QKeySequence::Copy)) {
-        copy();
-    } else if (event->matches(QKeySequence::Paste)) {
-        PasteFrom(PastesPrimarySelection(*event) ? QClipboard::Selection : QClipboard::Clipboard);
-    } else if (event->matches(QKeySequence::Cut)) {
-        if (text_.HasSelection()) {
-            copy();
-            text_.RemoveSelection();
-        }
-    } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
-        text_.SetSelection(text_.Caret(), size);
-        copy();
-        text_.RemoveSelection();
-    } else if (event->matches(QKeySequence::MoveToStartOfLine) ||
-               event->matches(QKeySequence::MoveToStartOfBlock)) {
-        text_.MoveCaret(0, false);
-    } else if (event->matches(QKeySequence::MoveToEndOfLine) ||
-               event->matches(QKeySequence::MoveToEndOfBlock)) {
-        text_.MoveCaret(size, false);
-    } else if (event->matches(QKeySequence::SelectStartOfLine) ||
-               event->matches(QKeySequence::SelectStartOfBlock)) {
-        text_.MoveCaret(0, true);
-    } else if (event->matches(QKeySequence::SelectEndOfLine) ||
-               event->matches(QKeySequence::SelectEndOfBlock)) {
-        text_.MoveCaret(size, true);
-    } else if (event->matches(QKeySequence::MoveToNextChar)) {
-        if (text_.HasSelection() && !WindowsKeyScheme())
-            text_.MoveCaret(text_.SelectionEnd(), false);
-        else
-            byCluster(false, leftToRight ? 1 : -1);
-    } else if (event->matches(QKeySequence::SelectNextChar)) {
-        byCluster(true, leftToRight ? 1 : -1);
-    } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
-        if (text_.HasSelection() && !WindowsKeyScheme())
-            text_.MoveCaret(text_.SelectionStart(), false);
-        else
-            byCluster(false, leftToRight ? -1 : 1);
-    } else if (event->matches(QKeySequence::SelectPreviousChar)) {
-        byCluster(true, leftToRight ? -1 : 1);
-    } else if (event->matches(QKeySequence::MoveToNextWord)) {
-        byWord(false, leftToRight);
-    } else if (event->matches(QKeySequence::MoveToPreviousWord)) {
-        byWord(false, !leftToRight);
-    } else if (event->matches(QKeySequence::SelectNextWord)) {
-        byWord(true, leftToRight);
-    } else if (event->matches(QKeySequence::SelectPreviousWord)) {
-        byWord(true, !leftToRight);
-    } else if (event->matches(QKeySequence::Delete)) {
-        text_.Delete();
-    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
-        byWord(true, true);
-        text_.RemoveSelection();
-    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
-        byWord(true, false);
-        text_.RemoveSelection();
-    } else if (event->matches(QKeySequence::DeleteCompleteLine)) {
-        text_.SetSelection(0, size);
-        copy();
-        text_.RemoveSelection();
-    } else if (event->key() == Qt::Key_Backspace) {
-        if (event->modifiers() & Qt::ControlModifier) {
-            byWord(true, false);
-            text_.RemoveSelection();
-        } else {
-            text_.Backspace();
-        }
-    } else {
-        unknown = true;
-    }
-    if (unknown && IsTypedText(event->text())) {
-        text_.Insert(event->text(), Kind::Typing);
-        unknown = false;
-    }
-    event->setAccepted(!unknown);
+    Edit(
+        [&] {
+            SystemClipboard clipboard;
+            event->setAccepted(ApplyKeyEvent(*event, text_, clipboard));
+            return event->isAccepted();
+        },
+        Edited::Yes);
+    if (event->isAccepted() && TextDirection() != layoutDirection())
+        setLayoutDirection(TextDirection());
 }
 
 void LineEditor::inputMethodEvent(QInputMethodEvent *event)

@@ -140,7 +140,6 @@ private:
     void RestartBlinking();
     void AnnounceToScreenReaders(const Before &before) const;
 
-    void HandleKey(QKeyEvent *event);
     void PasteFrom(QClipboard::Mode mode);
     void InitStyleOption(QStyleOptionFrame &option) const;
     QRect ContentsRect() const;
