@@ -27,8 +27,6 @@ namespace {
 // Qt's line edit keeps its text this far from the edges of its contents.
 constexpr int HorizontalMargin = 2;
 constexpr int VerticalMargin = 1;
-// The stretch laid out reaches at least this many characters to each side of the caret.
-constexpr qsizetype MinimumLayoutMargin = 1024;
 
 // A context menu entry with the shortcut that does the same, as Qt's line edit shows it.
 QString MenuText(const char *text, QKeySequence::StandardKey key)
@@ -171,7 +169,7 @@ void LineEditor::PasteFrom(QClipboard::Mode mode)
 void LineEditor::setFrame(bool frame)
 {
     frame_ = frame;
-    layoutStale_ = true;
+    viewport_.Invalidate();
     update();
 }
 
@@ -184,7 +182,7 @@ void LineEditor::setAlignment(Qt::Alignment alignment)
 void LineEditor::setTextMargins(const QMargins &margins)
 {
     textMargins_ = margins;
-    layoutStale_ = true;
+    viewport_.Invalidate();
     update();
 }
 
@@ -216,13 +214,9 @@ void LineEditor::Changed(const Before &before, Edited edited)
     const bool selectionMoved = (text_.HasSelection() || before.caret != before.anchor) &&
                                 (text_.SelectionStart() != std::min(before.caret, before.anchor) ||
                                  text_.SelectionEnd() != std::max(before.caret, before.anchor));
-    if (changedText || preedit_.text != before.preedit)
-        layoutStale_ = true;
-    if (layoutStale_ || NeedsRelayout()) {
-        const auto staying = StayingPoint(before);
-        Relayout();
-        KeepInView(before, staying);
-    }
+    if (preedit_.text != before.preedit)
+        viewport_.Invalidate();
+    viewport_.Follow(ViewSource(), before.caret, changedText);
     if (changedText || caretMoved || selectionMoved) {
         if (preedit_.text.isEmpty()) {
             QStyleOptionFrame option;
@@ -249,116 +243,6 @@ void LineEditor::Changed(const Before &before, Edited edited)
         emit cursorPositionChanged(static_cast<int>(before.caret), cursorPosition());
     if (selectionMoved)
         emit selectionChanged();
-}
-
-qsizetype LineEditor::LayoutMargin() const
-{
-    return std::max<qsizetype>(MinimumLayoutMargin, 2 * qsizetype(LineRect().width()));
-}
-
-bool LineEditor::NeedsRelayout() const
-{
-    const qsizetype caret = text_.Caret();
-    const qsizetype size = text_.Text().size();
-    const qsizetype reach = LayoutMargin() / 2;
-    return !line_.Holds(caret) || (line_.From() > 0 && caret - line_.From() < reach) ||
-           (line_.To() < size && line_.To() - caret < reach);
-}
-
-void LineEditor::Relayout()
-{
-    const QString &text = text_.Text();
-    const qsizetype size = text.size();
-    const qsizetype caret = text_.Caret();
-    const int width = LineRect().width();
-    for (qsizetype margin = LayoutMargin();; margin *= 4) {
-        qsizetype from = 0;
-        qsizetype to = size;
-        if (size > 2 * margin) {
-            from = std::clamp<qsizetype>(caret - margin, 0, size - 2 * margin);
-            to = from + 2 * margin;
-            // A surrogate pair stays whole.
-            if (from > 0 && text[from].isLowSurrogate())
-                --from;
-            if (to < size && text[to].isLowSurrogate())
-                ++to;
-        }
-        line_.Layout(text, from, to, preedit_, caret, font(), TextDirection());
-        if (from == 0 && to == size)
-            break;
-        const qreal x = line_.CursorToX(caret, preedit_.cursor);
-        if ((line_.ReachesLeftEnd() || x >= width) &&
-            (line_.ReachesRightEnd() || line_.Width() - x >= width))
-            break;
-    }
-    layoutStale_ = false;
-}
-
-// A point of the text that stays where it is on screen through the change: the start of an
-// edit in left-to-right text and its end in right-to-left text, as the text before it in
-// reading order keeps its place; for a caret move, the caret's old place. With its screen x,
-// from the layout before the change.
-std::optional<std::pair<qsizetype, int>> LineEditor::StayingPoint(const Before &before) const
-{
-    qsizetype old = before.caret;
-    qsizetype now = before.caret;
-    if (text_.Revision() != before.revision) {
-        const LineText::Change &change = text_.LastChange();
-        const bool rightToLeft = TextDirection() == Qt::RightToLeft;
-        old = change.start + (rightToLeft ? change.removed.size() : 0);
-        now = change.start + (rightToLeft ? change.inserted.size() : 0);
-    }
-    if (!line_.Holds(old))
-        return std::nullopt;
-    return std::pair(now, qRound(line_.CursorToX(old)) - scroll_);
-}
-
-void LineEditor::KeepInView(const Before &before, std::optional<std::pair<qsizetype, int>> staying)
-{
-    const bool whole = line_.ReachesLeftEnd() && line_.ReachesRightEnd();
-    if (whole && staying)
-        return; // the whole text is laid out: the scrolling stays, as in Qt's line edit
-    if (staying && line_.Holds(staying->first)) {
-        scroll_ = qRound(line_.CursorToX(staying->first)) - staying->second;
-        return;
-    }
-    // A far jump: the caret comes in at the edge it went towards.
-    const int caretX = qRound(line_.CursorToX(text_.Caret(), preedit_.cursor));
-    const bool forward = text_.Caret() >= before.caret;
-    const bool towardsTheRight = forward != (TextDirection() == Qt::RightToLeft);
-    scroll_ = towardsTheRight ? caretX - LineRect().width() + 1 : caretX;
-}
-
-// Qt's line edit rules: a text that fits is aligned; otherwise the caret is kept in view with
-// as little scrolling as possible, and no empty space is shown past either end of the text.
-void LineEditor::SettleScrolling() const
-{
-    const int width = LineRect().width();
-    const int caretX = qRound(line_.CursorToX(text_.Caret(), preedit_.cursor));
-    const int widthUsed = qRound(line_.Width()) + 1;
-    const bool whole = line_.ReachesLeftEnd() && line_.ReachesRightEnd();
-    if (whole && widthUsed <= width) {
-        const Qt::Alignment aligned = QStyle::visualAlignment(TextDirection(), alignment_);
-        switch (aligned & ~(Qt::AlignAbsolute | Qt::AlignVertical_Mask)) {
-        case Qt::AlignRight:
-            scroll_ = widthUsed - width + 1;
-            break;
-        case Qt::AlignHCenter:
-            scroll_ = (widthUsed - width) / 2;
-            break;
-        default:
-            scroll_ = 0;
-            break;
-        }
-    } else if (caretX - scroll_ >= width) {
-        scroll_ = caretX - width + 1;
-    } else if (caretX - scroll_ < 0 && (!whole || scroll_ < widthUsed)) {
-        scroll_ = caretX;
-    } else if (line_.ReachesRightEnd() && widthUsed - scroll_ < width) {
-        scroll_ = widthUsed - width + 1;
-    } else if (line_.ReachesLeftEnd()) {
-        scroll_ = std::max(0, scroll_);
-    }
 }
 
 void LineEditor::RestartBlinking()
@@ -439,43 +323,52 @@ QRect LineEditor::LineRect() const
                  height);
 }
 
+LineViewport::Source LineEditor::ViewSource() const
+{
+    return {text_, preedit_, font(), TextDirection(), alignment_, LineRect().width()};
+}
+
 // Where the stretch's x = 0 and top are on the editor, keeping the baseline where the font
 // puts it whatever the script.
 QPoint LineEditor::TextOrigin() const
 {
-    return LineRect().topLeft() - QPoint(scroll_, qRound(line_.Ascent()) - fontMetrics().ascent());
+    return LineRect().topLeft() -
+           QPoint(viewport_.Scroll(), qRound(viewport_.Line().Ascent()) - fontMetrics().ascent());
 }
 
 QRect LineEditor::cursorRect() const
 {
     const_cast<LineEditor *>(this)->ensurePolished();
-    if (layoutStale_)
-        const_cast<LineEditor *>(this)->Relayout();
-    SettleScrolling();
-    const int x = qRound(line_.CursorToX(text_.Caret(), preedit_.cursor));
+    const LineViewport::Source source = ViewSource();
+    viewport_.LayOutIfStale(source);
+    viewport_.Settle(source);
+    const VisibleLine &line = viewport_.Line();
+    const int x = qRound(line.CursorToX(text_.Caret(), preedit_.cursor));
     QStyleOptionFrame option;
     InitStyleOption(option);
     const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
-    return QRect(TextOrigin() + QPoint(x - 5, 0), QSize(width + 9, qRound(line_.Height()) + 1));
+    return QRect(TextOrigin() + QPoint(x - 5, 0), QSize(width + 9, qRound(line.Height()) + 1));
 }
 
 QRect LineEditor::CharacterRect(qsizetype offset) const
 {
-    if (offset < 0 || offset >= text_.Text().size() || !line_.Holds(offset + 1))
+    const VisibleLine &line = viewport_.Line();
+    if (offset < 0 || offset >= text_.Text().size() || !line.Holds(offset + 1))
         return QRect();
-    SettleScrolling();
-    const qreal left = line_.CursorToX(offset);
-    const qreal right = line_.CursorToX(offset + 1);
+    viewport_.Settle(ViewSource());
+    const qreal left = line.CursorToX(offset);
+    const qreal right = line.CursorToX(offset + 1);
     const QPoint origin = TextOrigin();
     return QRectF(origin.x() + std::min(left, right), origin.y(), std::abs(right - left),
-                  line_.Height())
+                  line.Height())
         .toAlignedRect();
 }
 
 qsizetype LineEditor::PositionAt(const QPoint &point) const
 {
-    SettleScrolling();
-    return line_.XToPosition(point.x() - TextOrigin().x(), QTextLine::CursorBetweenCharacters);
+    viewport_.Settle(ViewSource());
+    return viewport_.Line().XToPosition(point.x() - TextOrigin().x(),
+                                        QTextLine::CursorBetweenCharacters);
 }
 
 QSize LineEditor::sizeHint() const
@@ -516,8 +409,8 @@ bool LineEditor::event(QEvent *event)
 
 void LineEditor::paintEvent(QPaintEvent *)
 {
-    if (layoutStale_)
-        Relayout();
+    const LineViewport::Source source = ViewSource();
+    viewport_.LayOutIfStale(source);
     QPainter painter(this);
     const QPalette colours = palette();
     QStyleOptionFrame panel;
@@ -526,17 +419,18 @@ void LineEditor::paintEvent(QPaintEvent *)
     const QRect contents = ContentsRect();
     painter.setClipRect(contents);
 
-    SettleScrolling();
+    viewport_.Settle(source);
     const QPoint origin = TextOrigin();
+    const VisibleLine &line = viewport_.Line();
     painter.setPen(colours.text().color());
-    line_.Draw(painter, origin, text_.SelectionStart(), text_.SelectionEnd(),
-               colours.brush(QPalette::Highlight), colours.brush(QPalette::HighlightedText),
-               contents);
+    line.Draw(painter, origin, text_.SelectionStart(), text_.SelectionEnd(),
+              colours.brush(QPalette::Highlight), colours.brush(QPalette::HighlightedText),
+              contents);
     const int caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
-    if (dropCaret_ && line_.Holds(*dropCaret_))
-        line_.DrawCursor(painter, origin, *dropCaret_, 0, caretWidth);
+    if (dropCaret_ && line.Holds(*dropCaret_))
+        line.DrawCursor(painter, origin, *dropCaret_, 0, caretWidth);
     else if (caretShown_ && hadFocus_ && blinkOn_ && preedit_.cursorShown)
-        line_.DrawCursor(painter, origin, text_.Caret(), preedit_.cursor, caretWidth);
+        line.DrawCursor(painter, origin, text_.Caret(), preedit_.cursor, caretWidth);
 }
 
 void LineEditor::keyPressEvent(QKeyEvent *event)
@@ -589,7 +483,8 @@ QVariant LineEditor::inputMethodQuery(Qt::InputMethodQuery query, QVariant argum
         return cursorRect();
     case Qt::ImAnchorRectangle: {
         const QRect caretRect = cursorRect();
-        const qreal shift = line_.CursorToX(text_.Anchor()) - line_.CursorToX(caret);
+        const VisibleLine &line = viewport_.Line();
+        const qreal shift = line.CursorToX(text_.Anchor()) - line.CursorToX(caret);
         return caretRect.translated(qRound(shift), 0);
     }
     case Qt::ImFont:
@@ -785,7 +680,7 @@ void LineEditor::changeEvent(QEvent *event)
     switch (event->type()) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
-        layoutStale_ = true;
+        viewport_.Invalidate();
         update();
         break;
     case QEvent::ActivationChange:
@@ -801,7 +696,7 @@ void LineEditor::changeEvent(QEvent *event)
 void LineEditor::resizeEvent(QResizeEvent *event)
 {
     // A wider editor needs a wider stretch laid out.
-    layoutStale_ = true;
+    viewport_.Invalidate();
     QWidget::resizeEvent(event);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "LineText.h"
+#include "LineViewport.h"
 #include "PreeditText.h"
-#include "VisibleLine.h"
 
 #include <QBasicTimer>
 #include <QClipboard>
@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <optional>
-#include <utility>
 
 class QAccessibleInterface;
 class QMenu;
@@ -132,11 +131,6 @@ private:
     // that returns false did nothing (a key the editor does not handle) and is not announced.
     template <class Change> void Edit(Change change, Edited edited);
     void Changed(const Before &before, Edited edited);
-    void Relayout();
-    bool NeedsRelayout() const;
-    std::optional<std::pair<qsizetype, int>> StayingPoint(const Before &before) const;
-    void KeepInView(const Before &before, std::optional<std::pair<qsizetype, int>> staying);
-    void SettleScrolling() const;
     void RestartBlinking();
     void AnnounceToScreenReaders(const Before &before) const;
 
@@ -145,15 +139,13 @@ private:
     QRect ContentsRect() const;
     QRect LineRect() const;
     QPoint TextOrigin() const;
-    qsizetype LayoutMargin() const;
+    LineViewport::Source ViewSource() const;
 
     LineText text_;
     PreeditText preedit_;
-    // Laid out anew on a change; the scrolling is settled when painting, as Qt's line edit
-    // settles it, and may be asked for before.
-    VisibleLine line_;
-    bool layoutStale_ = true;
-    mutable int scroll_ = 0;
+    // Laid out and settled when painting, and whenever the caret's or a character's place is
+    // asked for before.
+    mutable LineViewport viewport_;
     bool frame_ = true;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     QMargins textMargins_;
