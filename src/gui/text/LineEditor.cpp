@@ -4,7 +4,6 @@
 #include "ApplyKeyEvent.h"
 #include "gui/base/AccessibleFactory.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -230,7 +229,7 @@ void LineEditor::Changed(const Before &before, Edited edited)
     }
     update();
 
-    AnnounceToScreenReaders(before);
+    AnnounceChanges(this, before.revision, before.caret, before.anchor);
     if (changedText) {
         const QString &current = text_.Text();
         if (edited == Edited::Yes) {
@@ -253,38 +252,6 @@ void LineEditor::RestartBlinking()
         blinkTimer_.start(period / 2, this);
     else
         blinkTimer_.stop();
-}
-
-void LineEditor::AnnounceToScreenReaders(const Before &before) const
-{
-    if (!QAccessible::isActive())
-        return;
-    auto *self = const_cast<LineEditor *>(this);
-    if (text_.Revision() != before.revision) {
-        const LineText::Change &change = text_.LastChange();
-        const int start = static_cast<int>(change.start);
-        if (change.removed.isEmpty()) {
-            QAccessibleTextInsertEvent event(self, start, change.inserted);
-            QAccessible::updateAccessibility(&event);
-        } else if (change.inserted.isEmpty()) {
-            QAccessibleTextRemoveEvent event(self, start, change.removed);
-            QAccessible::updateAccessibility(&event);
-        } else {
-            QAccessibleTextUpdateEvent event(self, start, change.removed, change.inserted);
-            QAccessible::updateAccessibility(&event);
-        }
-    }
-    if (text_.Caret() != before.caret) {
-        QAccessibleTextCursorEvent event(self, cursorPosition());
-        QAccessible::updateAccessibility(&event);
-    }
-    if (text_.Anchor() != before.anchor ||
-        (text_.Caret() != before.caret && text_.HasSelection())) {
-        QAccessibleTextSelectionEvent event(self, static_cast<int>(text_.SelectionStart()),
-                                            static_cast<int>(text_.SelectionEnd()));
-        event.setCursorPosition(cursorPosition());
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 // Geometry

@@ -132,7 +132,6 @@ private:
     template <class Change> void Edit(Change change, Edited edited);
     void Changed(const Before &before, Edited edited);
     void RestartBlinking();
-    void AnnounceToScreenReaders(const Before &before) const;
 
     void PasteFrom(QClipboard::Mode mode);
     void InitStyleOption(QStyleOptionFrame &option) const;
@@ -164,3 +163,9 @@ private:
 // What screen readers read of an editor (LineEditorAccessible). Defined beside that interface,
 // which knows the editor, so that the editor installs it without knowing the interface.
 QAccessibleInterface *CreateLineEditorAccessible(const QString &className, QObject *object);
+
+// Tells screen readers what changed in `editor` since its text was at `revision`, with the caret
+// at `caret` and the anchor at `anchor`: the edit, the caret's move, the new selection. The
+// editor calls it after every change (LineEditor::Changed); it is defined beside
+// LineEditorAccessible, as the factory is.
+void AnnounceChanges(LineEditor *editor, quint64 revision, qsizetype caret, qsizetype anchor);

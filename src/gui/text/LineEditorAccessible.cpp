@@ -146,3 +146,34 @@ void LineEditorAccessible::replaceText(int startOffset, int endOffset, const QSt
     Editor()->setSelection(startOffset, endOffset - startOffset);
     Editor()->insert(text);
 }
+
+void AnnounceChanges(LineEditor *editor, quint64 revision, qsizetype caret, qsizetype anchor)
+{
+    if (!QAccessible::isActive())
+        return;
+    const LineText &text = editor->Content();
+    if (text.Revision() != revision) {
+        const LineText::Change &change = text.LastChange();
+        const int start = static_cast<int>(change.start);
+        if (change.removed.isEmpty()) {
+            QAccessibleTextInsertEvent event(editor, start, change.inserted);
+            QAccessible::updateAccessibility(&event);
+        } else if (change.inserted.isEmpty()) {
+            QAccessibleTextRemoveEvent event(editor, start, change.removed);
+            QAccessible::updateAccessibility(&event);
+        } else {
+            QAccessibleTextUpdateEvent event(editor, start, change.removed, change.inserted);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    if (text.Caret() != caret) {
+        QAccessibleTextCursorEvent event(editor, editor->cursorPosition());
+        QAccessible::updateAccessibility(&event);
+    }
+    if (text.Anchor() != anchor || (text.Caret() != caret && text.HasSelection())) {
+        QAccessibleTextSelectionEvent event(editor, static_cast<int>(text.SelectionStart()),
+                                            static_cast<int>(text.SelectionEnd()));
+        event.setCursorPosition(editor->cursorPosition());
+        QAccessible::updateAccessibility(&event);
+    }
+}

@@ -5,7 +5,7 @@
 class LineEditor;
 
 // What a screen reader reads of a LineEditor: its text, caret and selection, and the edits it
-// may make. The editor announces its changes itself (see LineEditor::Changed).
+// may make. What each change did is told by AnnounceChanges (LineEditor.h), defined here.
 class LineEditorAccessible : public QAccessibleWidget,
                              public QAccessibleTextInterface,
                              public QAccessibleEditableTextInterface
