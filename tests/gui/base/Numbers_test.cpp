@@ -38,6 +38,10 @@ TEST(Numbers, NamesANonAsciiTextAsWrittenInItsError)
     EXPECT_EQ(ErrorOf(QStringLiteral("1\u0660")), "'1\u0660' is not a valid integer value");
     EXPECT_EQ(ErrorOf(QStringLiteral("двадцать один")),
               "'двадцать один' is not a valid integer value");
+    // Latin-1 characters have a single byte of their own, which is not their UTF-8 form; the
+    // no-break space comes with numbers copied from a spreadsheet.
+    EXPECT_EQ(ErrorOf(QStringLiteral("é")), "'é' is not a valid integer value");
+    EXPECT_EQ(ErrorOf(QStringLiteral("1\u00A0000")), "'1\u00A0000' is not a valid integer value");
 }
 
 TEST(Numbers, NamesAnAsciiTextInItsError)
