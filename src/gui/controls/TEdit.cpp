@@ -114,22 +114,12 @@ void TEdit::keyReleaseEvent(QKeyEvent *event)
 
 void TEdit::focusInEvent(QFocusEvent *event)
 {
+    // The keyboard's entries select all in LineEditor, as in the cell editor.
     LineEditor::focusInEvent(event);
-    switch (event->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
+    // Focus that left with the window and comes back with it is no new entry, as when the error
+    // box closes (see TApplication::ShowException).
+    if (event->reason() == Qt::ActiveWindowFocusReason && !leftWithWindow_)
         selectAll();
-        break;
-    case Qt::ActiveWindowFocusReason:
-        // Focus that left with the window and comes back with it is no new entry, as when the
-        // error box closes (see TApplication::ShowException).
-        if (!leftWithWindow_)
-            selectAll();
-        break;
-    default:
-        break;
-    }
     leftWithWindow_ = false;
 }
 

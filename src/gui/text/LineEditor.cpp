@@ -612,6 +612,8 @@ QMenu *LineEditor::createStandardContextMenu()
 
 void LineEditor::focusInEvent(QFocusEvent *event)
 {
+    // Entered from the keyboard, the whole text is selected for typing over, unless a selection
+    // was made before; the count field and the cell editor both rely on it.
     const Qt::FocusReason reason = event->reason();
     if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
          reason == Qt::ShortcutFocusReason) &&

@@ -326,6 +326,49 @@ TEST_F(EditorBesideALineEdit, AClickPlacesTheCaretAndADoubleClickSelectsAWord)
     EXPECT_EQ(caret, lineEdit->cursorPosition());
 }
 
+// How the editor comes by the focus, with `select` characters of "12345" selected from
+// `selectFrom` before, and what it then selects.
+struct FocusCase
+{
+    const char *name;
+    Qt::FocusReason reason;
+    int selectFrom;
+    int select;
+    QString expectedSelection;
+    friend void PrintTo(const FocusCase &c, std::ostream *os) { *os << c.name; }
+};
+
+using FocusEntries = WithCases<EditorBesideALineEdit, FocusCase>;
+
+TEST_P(FocusEntries, SelectAllFromTheKeyboardAsQtsLineEditDoes)
+{
+    const FocusCase &c = GetParam();
+    const auto enter = [&c](auto *widget, QWidget *before) {
+        before->setFocus();
+        widget->setText(QStringLiteral("12345"));
+        if (c.select != 0)
+            widget->setSelection(c.selectFrom, c.select);
+        widget->setFocus(c.reason);
+        return widget->selectedText();
+    };
+    const QString ours = enter(editor, lineEdit);
+    const QString qts = enter(lineEdit, editor);
+
+    EXPECT_EQ(ours, c.expectedSelection);
+    EXPECT_EQ(ours, qts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEditor, FocusEntries,
+    testing::Values(FocusCase{"Tab", Qt::TabFocusReason, 0, 0, "12345"},
+                    FocusCase{"Backtab", Qt::BacktabFocusReason, 0, 0, "12345"},
+                    FocusCase{"Shortcut", Qt::ShortcutFocusReason, 0, 0, "12345"},
+                    FocusCase{"TabKeepsASelectionMadeBefore", Qt::TabFocusReason, 1, 2, "23"},
+                    FocusCase{"Click", Qt::MouseFocusReason, 0, 0, ""},
+                    FocusCase{"WindowActivation", Qt::ActiveWindowFocusReason, 0, 0, ""},
+                    FocusCase{"FromCode", Qt::OtherFocusReason, 0, 0, ""}),
+    CaseName());
+
 TEST_F(EditorBesideALineEdit, TheContextMenuHasQtsEntries)
 {
     editor->setText(QStringLiteral("12"));
