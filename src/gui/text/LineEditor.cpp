@@ -71,6 +71,18 @@ LineEditor::LineEditor(QWidget *parent) : QWidget(parent)
 
 LineEditor::~LineEditor() = default;
 
+template <class Change> void LineEditor::Edit(Change change, Edited edited)
+{
+    const Before before{text_.Revision(), text_.Caret(), text_.Anchor(), preedit_.text};
+    if constexpr (std::is_same_v<decltype(change()), bool>) {
+        if (!change())
+            return;
+    } else {
+        change();
+    }
+    Changed(before, edited);
+}
+
 void LineEditor::setText(const QString &text)
 {
     Edit(
@@ -193,18 +205,6 @@ Qt::LayoutDirection LineEditor::TextDirection() const
 }
 
 // Changes
-
-template <class Change> void LineEditor::Edit(Change change, Edited edited)
-{
-    const Before before{text_.Revision(), text_.Caret(), text_.Anchor(), preedit_.text};
-    if constexpr (std::is_same_v<decltype(change()), bool>) {
-        if (!change())
-            return;
-    } else {
-        change();
-    }
-    Changed(before, edited);
-}
 
 void LineEditor::Changed(const Before &before, Edited edited)
 {

@@ -20,7 +20,10 @@ class QStyleOptionFrame;
 // and behaves as Qt's line edit does, with the same names for what it shares with it: keys and
 // mouse, word moves, the clipboard and the X primary selection, undo and redo, the context
 // menu, dropping text in, input methods, right-to-left text; screen readers read it
-// through LineEditorAccessible.
+// through LineEditorAccessible. The widget ties Qt's events to the parts that need none: the
+// text with its undo (LineText), what a key or an input method does to it (ApplyKeyEvent,
+// ApplyInputMethodEvent) and what of it is laid out and where it is scrolled (LineViewport);
+// after every change it tells its users and screen readers what changed.
 class LineEditor : public QWidget
 {
     Q_OBJECT

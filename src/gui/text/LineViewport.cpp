@@ -36,10 +36,10 @@ void LineViewport::Follow(const Source &source, qsizetype caretBefore, bool text
     KeepInView(source, caretBefore, staying);
 }
 
-// The caret may come within half a margin of an edge of the stretch that is not an end of the
-// text before the stretch is laid out anew around it. A layout costs as much as the stretch is
-// long, so caret moves and typing lay out again only once every half a margin of characters,
-// and the half a margin left beyond the caret still fills a line.
+// The stretch is laid out anew around the caret once the caret leaves it or comes within half a
+// margin of one of its edges, unless that edge is an end of the text. Laying out costs as much
+// as the stretch is long, so moving the caret and typing lay out again only once every half a
+// margin of characters, while the half a margin still left beyond the caret fills a line.
 bool LineViewport::NeedsRelayout(const Source &source) const
 {
     const qsizetype caret = source.text.Caret();
