@@ -23,21 +23,15 @@ namespace {
 
 const QString ErrorText = QStringLiteral("Ошибка");
 
-struct Key
+struct Key : NamedCase
 {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    const char *name;
 };
-const Key CtrlC{Qt::Key_C, Qt::ControlModifier, "CtrlC"};
-const Key CtrlInsert{Qt::Key_Insert, Qt::ControlModifier, "CtrlInsert"};
-const Key CtrlV{Qt::Key_V, Qt::ControlModifier, "CtrlV"};
-const Key ShiftInsert{Qt::Key_Insert, Qt::ShiftModifier, "ShiftInsert"};
-
-void PrintTo(const Key &key, std::ostream *os)
-{
-    *os << key.name;
-}
+const Key CtrlC{"CtrlC", Qt::Key_C, Qt::ControlModifier};
+const Key CtrlInsert{"CtrlInsert", Qt::Key_Insert, Qt::ControlModifier};
+const Key CtrlV{"CtrlV", Qt::Key_V, Qt::ControlModifier};
+const Key ShiftInsert{"ShiftInsert", Qt::Key_Insert, Qt::ShiftModifier};
 
 QStringList Repeated(const QString &text, int times)
 {
@@ -72,7 +66,7 @@ protected:
     }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        Press(Key{key, modifiers, ""});
+        Press(Key{"", key, modifiers});
     }
 
     void TypeX(int row, const QString &text)
@@ -160,9 +154,8 @@ TEST_F(Clipboard, PasteWithTheCurrentCellInYStillFillsX)
     EXPECT_EQ(Column(1), QStringList({ErrorText, "25", ErrorText}));
 }
 
-struct OverflowCase
+struct OverflowCase : NamedCase
 {
-    const char *name;
     int count;
     int row;
     int lines;
@@ -215,9 +208,8 @@ TEST_F(Clipboard, TheLinesLeftOutAreToldAfterTheErrorBox)
     EXPECT_EQ(boxes.Shown()[1].text, "Не вставлено строк: 1 (в таблице не больше 100 строк).");
 }
 
-struct ClearCase
+struct ClearCase : NamedCase
 {
-    const char *name;
     std::vector<Key> keys;
     QString copied;
     QStringList x;
@@ -247,23 +239,22 @@ INSTANTIATE_TEST_SUITE_P(
     Clipboard, ClearingKeys,
     testing::Values(
         ClearCase{"Cut",
-                  {{Qt::Key_Down, Qt::ShiftModifier, ""}, {Qt::Key_X, Qt::ControlModifier, ""}},
+                  {{"", Qt::Key_Down, Qt::ShiftModifier}, {"", Qt::Key_X, Qt::ControlModifier}},
                   "3\n4\n",
                   {"2", "", ""}},
         ClearCase{"CutWithY",
-                  {{Qt::Key_Right, Qt::ShiftModifier, ""}, {Qt::Key_X, Qt::ControlModifier, ""}},
+                  {{"", Qt::Key_Right, Qt::ShiftModifier}, {"", Qt::Key_X, Qt::ControlModifier}},
                   "3\t9\n",
                   {"2", "", "4"}},
-        ClearCase{"Delete", {{Qt::Key_Delete, Qt::NoModifier, ""}}, "before", {"2", "", "4"}},
+        ClearCase{"Delete", {{"", Qt::Key_Delete, Qt::NoModifier}}, "before", {"2", "", "4"}},
         ClearCase{"SelectAllAndDelete",
-                  {{Qt::Key_A, Qt::ControlModifier, ""}, {Qt::Key_Delete, Qt::NoModifier, ""}},
+                  {{"", Qt::Key_A, Qt::ControlModifier}, {"", Qt::Key_Delete, Qt::NoModifier}},
                   "before",
                   {"", "", ""}}),
     CaseName());
 
-struct EditorCase
+struct EditorCase : NamedCase
 {
-    const char *name;
     std::vector<Key> keys;
     QString cell;
     QString clipboard;
@@ -288,10 +279,10 @@ TEST_P(KeysInTheEditor, KeepTheirMeaningWithinTheCellsText)
     EXPECT_EQ(Grid()->selectionModel()->selectedIndexes().size(), 1);
 }
 
-const Key CtrlA{Qt::Key_A, Qt::ControlModifier, "CtrlA"};
-const Key CtrlX{Qt::Key_X, Qt::ControlModifier, "CtrlX"};
-const Key Home{Qt::Key_Home, Qt::NoModifier, "Home"};
-const Key Delete{Qt::Key_Delete, Qt::NoModifier, "Delete"};
+const Key CtrlA{"CtrlA", Qt::Key_A, Qt::ControlModifier};
+const Key CtrlX{"CtrlX", Qt::Key_X, Qt::ControlModifier};
+const Key Home{"Home", Qt::Key_Home, Qt::NoModifier};
+const Key Delete{"Delete", Qt::Key_Delete, Qt::NoModifier};
 
 INSTANTIATE_TEST_SUITE_P(
     Clipboard, KeysInTheEditor,
@@ -301,9 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EditorCase{"Delete", {Home, Delete}, "23", "45\n6"}),
     CaseName());
 
-struct BadContentCase
+struct BadContentCase : NamedCase
 {
-    const char *name;
     std::function<QMimeData *()> content;
     QString x1;
     int rowCount;

@@ -17,13 +17,11 @@
 namespace {
 
 // The x cell of row 1 opened for editing with `typed`, then "5" dropped before its text.
-struct DropCase
+struct DropCase : NamedCase
 {
-    const char *name;
     QString typed;
     QString expectedX;
     QString expectedY;
-    friend void PrintTo(const DropCase &c, std::ostream *os) { *os << c.name; }
 };
 
 using DropIntoACell = WithCases<ShownMainWindow, DropCase>;

@@ -22,11 +22,9 @@ namespace {
 
 constexpr int GuardMs = 5000;
 
-struct Ending
+struct Ending : NamedCase
 {
     int signal;
-    const char *name;
-    friend void PrintTo(const Ending &ending, std::ostream *os) { *os << ending.name; }
 };
 
 class EndingSignal : public ShownMainWindow, public testing::WithParamInterface<Ending>
@@ -90,8 +88,8 @@ TEST_P(EndingSignal, WhileACellIsEditedEndsTheLoopWithZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
-                         testing::Values(Ending{SIGTERM, "SIGTERM"}, Ending{SIGINT, "SIGINT"},
-                                         Ending{SIGHUP, "SIGHUP"}),
+                         testing::Values(Ending{"SIGTERM", SIGTERM}, Ending{"SIGINT", SIGINT},
+                                         Ending{"SIGHUP", SIGHUP}),
                          CaseName());
 
 } // namespace

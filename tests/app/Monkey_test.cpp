@@ -13,6 +13,7 @@
 #include "gui/base/Numbers.h"
 #include "gui/grid/StringGridRows.h"
 #include "gui/text/LineEditor.h"
+#include "support/Cases.h"
 #include "support/ErrorBoxCloser.h"
 #include "support/ShownMainWindow.h"
 
@@ -33,11 +34,20 @@ namespace {
 constexpr int EventsPerSeed = 8000;
 const std::vector<unsigned> FixedSeeds{1, 2, 3, 4};
 
-std::vector<unsigned> Seeds()
+// A seed, named Seed<n>.
+struct SeedCase : NamedCase
+{
+    unsigned seed;
+};
+
+std::vector<SeedCase> Seeds()
 {
     bool given = false;
     const unsigned seed = qEnvironmentVariable("SQUARES_MONKEY_SEED").toUInt(&given);
-    return given ? std::vector<unsigned>{seed} : FixedSeeds;
+    std::vector<SeedCase> seeds;
+    for (const unsigned each : given ? std::vector<unsigned>{seed} : FixedSeeds)
+        seeds.push_back({"Seed" + std::to_string(each), each});
+    return seeds;
 }
 
 const QString HeaderX = QStringLiteral("x");
@@ -309,7 +319,7 @@ private:
     std::discrete_distribution<int> actions_{36, 34, 10, 2, 9, 5, 4};
 };
 
-class MonkeyTest : public ShownMainWindow, public testing::WithParamInterface<unsigned>
+class MonkeyTest : public ShownMainWindow, public testing::WithParamInterface<SeedCase>
 {
 protected:
     TStringGrid *Grid() const { return form.GridOut; }
@@ -384,10 +394,10 @@ protected:
 TEST_P(MonkeyTest, RandomEventsKeepTheWindowConsistent)
 {
     RecalculationWatch watch(form);
-    Monkey monkey(form, GetParam());
+    Monkey monkey(form, GetParam().seed);
     for (int index = 0; index < EventsPerSeed && !HasFailure(); ++index) {
-        SCOPED_TRACE("replay with SQUARES_MONKEY_SEED=" + std::to_string(GetParam()) + ", event " +
-                     std::to_string(index));
+        SCOPED_TRACE("replay with SQUARES_MONKEY_SEED=" + std::to_string(GetParam().seed) +
+                     ", event " + std::to_string(index));
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         const std::size_t boxesBefore = boxes.Shown().size();
         Event event;
@@ -402,10 +412,7 @@ TEST_P(MonkeyTest, RandomEventsKeepTheWindowConsistent)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::ValuesIn(Seeds()),
-                         [](const testing::TestParamInfo<unsigned> &seed) {
-                             return "Seed" + std::to_string(seed.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::ValuesIn(Seeds()), CaseName());
 
 } // namespace
 

@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Square{"$10", "256"}, Square{"-$10", "256"}, Square{"0x1F", "961"},
                     Square{" 12", "144"}, Square{"0", "0"}, Square{"65536", "4294967296"},
                     Square{"2147483647", "4611686014132420609"},
-                    Square{"-2147483648", "4611686018427387904"}, Square{"$FFFFFFFF", "1"}));
+                    Square{"-2147483648", "4611686018427387904"}, Square{"$FFFFFFFF", "1"}),
+    CaseNameFrom(&Square::x));
 
 using InvalidX = WithCases<Tabulation, const char *>;
 
@@ -99,8 +100,8 @@ TEST_P(InvalidX, StopsTheRecalculationWithAConversionError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabulation, InvalidX,
-                         testing::Values("12 ", "abc", "-", "+", "   ", "1.5", "2147483648",
-                                         "\t5"));
+                         testing::Values("12 ", "abc", "-", "+", "   ", "1.5", "2147483648", "\t5"),
+                         CaseName());
 
 TEST_F(Tabulation, ABadRowKeepsItselfAndTheRowsBelowAsTheyWere)
 {

@@ -114,7 +114,8 @@ TEST_P(TypedCount, TakesEffectOnEnterOnly)
 
 INSTANTIATE_TEST_SUITE_P(RunningWindow, TypedCount,
                          testing::Values(CountCase{"50", 51}, CountCase{"500", 4},
-                                         CountCase{"abc", 4}, CountCase{"0", 4}));
+                                         CountCase{"abc", 4}, CountCase{"0", 4}),
+                         CaseNameFrom(&CountCase::typed));
 
 TEST_F(RunningWindow, AnEmptiedCountGetsOneBackSelected)
 {

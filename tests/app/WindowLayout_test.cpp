@@ -20,13 +20,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
-struct Place
+// A control, by its name, and where the design puts it.
+struct Place : NamedCase
 {
-    const char *control;
     QRect bounds;
-    friend void PrintTo(const Place &place, std::ostream *out) { *out << place.control; }
 };
 
 const Place Designed[] = {
@@ -36,9 +37,9 @@ const Place Designed[] = {
     {"Bevel2", QRect(344, 88, 145, 41)},      {"GridOut", QRect(8, 8, 321, 233)},
 };
 
-QWidget *Control(TForm1 &form, const char *name)
+QWidget *Control(TForm1 &form, const std::string &name)
 {
-    return form.ClientArea()->findChild<QWidget *>(QString::fromLatin1(name));
+    return form.ClientArea()->findChild<QWidget *>(QString::fromStdString(name));
 }
 
 using ShownWindow = ShownMainWindow;
@@ -48,10 +49,10 @@ using DesignedPlace = WithCases<ShownWindow, Place>;
 TEST_P(DesignedPlace, IsKeptAtNinetySixPixelsPerInch)
 {
     ASSERT_EQ(QFontMetrics(form.font()).height(), 13) << "the design's text height";
-    EXPECT_EQ(Control(form, GetParam().control)->geometry(), GetParam().bounds);
+    EXPECT_EQ(Control(form, GetParam().name)->geometry(), GetParam().bounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowLayout, DesignedPlace, testing::ValuesIn(Designed));
+INSTANTIATE_TEST_SUITE_P(WindowLayout, DesignedPlace, testing::ValuesIn(Designed), CaseName());
 
 TEST_F(ShownWindow, IsTheDesignedWindow)
 {
@@ -153,9 +154,9 @@ TEST(WindowLayout, ScalesWithTheFontOnADenserScreen)
     const auto scaled = [textHeight](int value) { return qRound(value * textHeight / 13.0); };
     for (const Place &place : Designed) {
         const QRect &d = place.bounds;
-        EXPECT_EQ(Control(form, place.control)->geometry(),
+        EXPECT_EQ(Control(form, place.name)->geometry(),
                   QRect(scaled(d.left()), scaled(d.top()), scaled(d.width()), scaled(d.height())))
-            << place.control;
+            << place.name;
     }
     EXPECT_EQ(form.size(), QSize(scaled(514), scaled(280)));
 }

@@ -1,6 +1,8 @@
 #include "core/Exception.h"
 #include "core/IntegerText.h"
 
+#include "support/Cases.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -145,7 +147,8 @@ TEST_P(StrToIntTable, ReadsOrRejects)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Conversions, StrToIntTable, testing::ValuesIn(Conversions));
+INSTANTIATE_TEST_SUITE_P(Conversions, StrToIntTable, testing::ValuesIn(Conversions),
+                         CaseNameFrom(&Conversion::text));
 
 std::string MessageFor(std::string_view text)
 {

@@ -10,11 +10,10 @@
 
 namespace {
 
-struct TextCase
+struct TextCase : NamedCase
 {
     const char *input;
     const char *expected;
-    friend void PrintTo(const TextCase &c, std::ostream *os) { *os << '"' << c.input << '"'; }
 };
 
 class Title : public testing::TestWithParam<TextCase>
@@ -27,11 +26,14 @@ TEST_P(Title, IsTheFileNameBeforeItsFirstDotWithOnlyTheFirstLetterKept)
               QString::fromUtf8(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ApplicationTexts, Title,
-    testing::Values(TextCase{"/usr/bin/squares", "squares"}, TextCase{"/opt/SQUARES", "Squares"},
-                    TextCase{"sq.x.y", "sq"}, TextCase{"/home/a.b/Sq.Bin", "Sq"},
-                    TextCase{"/opt/ТАБЛИЦА", "Таблица"}, TextCase{"/opt/.hidden", ""}));
+INSTANTIATE_TEST_SUITE_P(ApplicationTexts, Title,
+                         testing::Values(TextCase{"LowerCase", "/usr/bin/squares", "squares"},
+                                         TextCase{"UpperCase", "/opt/SQUARES", "Squares"},
+                                         TextCase{"SeveralDots", "sq.x.y", "sq"},
+                                         TextCase{"DotInAFolder", "/home/a.b/Sq.Bin", "Sq"},
+                                         TextCase{"Cyrillic", "/opt/ТАБЛИЦА", "Таблица"},
+                                         TextCase{"Hidden", "/opt/.hidden", ""}),
+                         CaseName());
 
 class ErrorText : public testing::TestWithParam<TextCase>
 {
@@ -44,20 +46,22 @@ TEST_P(ErrorText, EndsInAFullStopUnlessItsLastCharacterIsOneOrBelowIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(ApplicationTexts, ErrorText,
-                         testing::Values(TextCase{"'abc' is not a valid integer value",
+                         testing::Values(TextCase{"Letter", "'abc' is not a valid integer value",
                                                   "'abc' is not a valid integer value."},
-                                         TextCase{"Done.", "Done."}, TextCase{"Why?", "Why?."},
-                                         TextCase{"ends in a blank ", "ends in a blank "},
-                                         TextCase{"dash-", "dash-"}, TextCase{"slash/", "slash/."},
-                                         TextCase{"Ошибка", "Ошибка."}, TextCase{"", ""}));
+                                         TextCase{"FullStop", "Done.", "Done."},
+                                         TextCase{"QuestionMark", "Why?", "Why?."},
+                                         TextCase{"Blank", "ends in a blank ", "ends in a blank "},
+                                         TextCase{"Dash", "dash-", "dash-"},
+                                         TextCase{"Slash", "slash/", "slash/."},
+                                         TextCase{"Cyrillic", "Ошибка", "Ошибка."},
+                                         TextCase{"Empty", "", ""}),
+                         CaseName());
 
 const QString Emoji = QString::fromUtf8("😀"); // two UTF-16 units
 
-struct LongCase
+struct LongCase : NamedCase
 {
-    const char *name;
     QString message;
-    friend void PrintTo(const LongCase &c, std::ostream *out) { *out << c.name; }
 };
 
 // Whether every UTF-16 unit of `text` that belongs to a pair has its partner beside it.

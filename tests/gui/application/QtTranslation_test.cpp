@@ -34,14 +34,12 @@ protected:
     }
 };
 
-struct LanguageCase
+struct LanguageCase : NamedCase
 {
-    const char *name;
     const char *locale;
     Qt::LayoutDirection before; // unset, or right to left as -reverse makes it
     const char *undo;
     Qt::LayoutDirection after;
-    friend void PrintTo(const LanguageCase &c, std::ostream *os) { *os << c.name; }
 };
 
 using Language = WithCases<QtTranslation, LanguageCase>;

@@ -27,12 +27,10 @@ QString Ones(qsizetype count)
     return QString(count, u'1');
 }
 
-struct RefusedText
+struct RefusedText : NamedCase
 {
-    const char *name;
     QString text;
     QString shown;
-    friend void PrintTo(const RefusedText &c, std::ostream *out) { *out << c.name; }
 };
 
 class ErrorBox : public testing::TestWithParam<RefusedText>

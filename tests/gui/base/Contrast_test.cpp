@@ -15,13 +15,11 @@ const QColor Aqua(0, 255, 255);
 const QColor Navy(0, 0, 128);
 const QColor DarkSchemeText(0xfc, 0xfc, 0xfc);
 
-struct RatioCase
+struct RatioCase : NamedCase
 {
-    const char *name;
     QColor a;
     QColor b;
     double ratio;
-    friend void PrintTo(const RatioCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class Ratio : public testing::TestWithParam<RatioCase>
@@ -47,13 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RatioCase{"MidGreyOnWhite", QColor(0x76, 0x76, 0x76), White, 4.54}),
     CaseName());
 
-struct TextCase
+struct TextCase : NamedCase
 {
-    const char *name;
     QColor text;
     QColor background;
     QColor drawn;
-    friend void PrintTo(const TextCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class TextOnBackground : public testing::TestWithParam<TextCase>

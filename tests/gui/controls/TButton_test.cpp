@@ -29,11 +29,9 @@ protected:
     ClickCounter handlers;
 };
 
-struct ClickCase
+struct ClickCase : NamedCase
 {
-    const char *name;
     std::function<void(TButton *)> click;
-    friend void PrintTo(const ClickCase &c, std::ostream *os) { *os << c.name; }
 };
 
 using ButtonClick = WithCases<Button, ClickCase>;

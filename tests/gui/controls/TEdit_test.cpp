@@ -45,14 +45,12 @@ protected:
     KeyRecorder keys{*edit};
 };
 
-struct KeyCase
+struct KeyCase : NamedCase
 {
-    const char *name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     WORD code;
     TShiftState shift;
-    friend void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
 };
 
 using KeyCode = WithCases<Edit, KeyCase>;
@@ -173,15 +171,13 @@ TEST_F(Edit, TakesAnyLengthOfText)
     EXPECT_EQ(edit->Text().size(), longText.size() + 1);
 }
 
-struct SelectionCase
+struct SelectionCase : NamedCase
 {
-    const char *name;
     QString text;
     std::optional<int> start;
     std::optional<int> length;
     QString selected;
     int caret;
-    friend void PrintTo(const SelectionCase &c, std::ostream *os) { *os << c.name; }
 };
 
 using Selection = WithCases<Edit, SelectionCase>;

@@ -1,12 +1,18 @@
 #include "gui/controls/TLabel.h"
 
+#include "support/Cases.h"
 #include "support/PrintQString.h"
 #include "support/WindowFont.h"
 #include "support/WindowWithControls.h"
 
 #include <gtest/gtest.h>
 
-class LabelCaption : public WindowWithControls, public testing::WithParamInterface<QString>
+struct CaptionCase : NamedCase
+{
+    QString caption;
+};
+
+class LabelCaption : public WindowWithControls, public testing::WithParamInterface<CaptionCase>
 {
 protected:
     void SetUp() override
@@ -17,7 +23,7 @@ protected:
 
     bool ShowsWholeCaption() const
     {
-        return label->width() >= label->fontMetrics().horizontalAdvance(GetParam()) &&
+        return label->width() >= label->fontMetrics().horizontalAdvance(GetParam().caption) &&
                label->height() >= label->fontMetrics().height();
     }
 
@@ -26,15 +32,15 @@ protected:
 
 TEST_P(LabelCaption, SizesItselfToTheCaptionFromItsTopLeft)
 {
-    label->SetCaption(GetParam());
-    EXPECT_EQ(label->Caption(), GetParam());
+    label->SetCaption(GetParam().caption);
+    EXPECT_EQ(label->Caption(), GetParam().caption);
     EXPECT_TRUE(ShowsWholeCaption()) << label->width() << " px";
     EXPECT_EQ(label->pos(), QPoint(344, 8));
 }
 
 TEST_P(LabelCaption, FollowsAChangeOfTheWindowsFont)
 {
-    label->SetCaption(GetParam());
+    label->SetCaption(GetParam().caption);
     window.setFont(WindowFont(20));
     EXPECT_TRUE(ShowsWholeCaption()) << label->width() << " px";
     EXPECT_EQ(label->pos(), QPoint(344, 8));
@@ -42,8 +48,6 @@ TEST_P(LabelCaption, FollowsAChangeOfTheWindowsFont)
 
 // The second caption would be read as markup, and shown shorter, by a label left to guess.
 INSTANTIATE_TEST_SUITE_P(Label, LabelCaption,
-                         testing::Values(QStringLiteral("Количество строк"),
-                                         QStringLiteral("<b>x</b> &lt; 10")),
-                         [](const testing::TestParamInfo<QString> &row) {
-                             return row.index == 0 ? "Caption" : "Markup";
-                         });
+                         testing::Values(CaptionCase{"Caption", QStringLiteral("Количество строк")},
+                                         CaptionCase{"Markup", QStringLiteral("<b>x</b> &lt; 10")}),
+                         CaseName());

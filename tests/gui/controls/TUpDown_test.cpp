@@ -99,14 +99,12 @@ protected:
     KeyRecorder keys{*edit};
 };
 
-struct ArrowCase
+struct ArrowCase : NamedCase
 {
-    const char *name;
     int start;
     TUDBtnType button;
     QString shown;
     bool raises;
-    friend void PrintTo(const ArrowCase &c, std::ostream *os) { *os << c.name; }
 };
 
 using ArrowClick = WithCases<CountField, ArrowCase>;
@@ -135,13 +133,11 @@ INSTANTIATE_TEST_SUITE_P(CountField, ArrowClick,
                                          ArrowCase{"DownAtMin", 1, btPrev, "1", false}),
                          CaseName());
 
-struct TypedCase
+struct TypedCase : NamedCase
 {
-    const char *name;
     QString typed;
     QString shownAfterUp;
     bool raises;
-    friend void PrintTo(const TypedCase &c, std::ostream *os) { *os << c.name; }
 };
 
 using TypedThenUp = WithCases<CountField, TypedCase>;

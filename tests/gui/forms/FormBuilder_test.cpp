@@ -84,12 +84,10 @@ TEST(FormBuilder, BuildsTheDescribedFormAndBindsItsEvents)
     EXPECT_EQ(form.clicks, 1);
 }
 
-struct BrokenCase
+struct BrokenCase : NamedCase
 {
-    const char *name;
     QByteArray text;
     QString message;
-    friend void PrintTo(const BrokenCase &c, std::ostream *os) { *os << c.name; }
 };
 
 // `Good` with `from` changed to `to`: the message names the line where `from` stands.
@@ -132,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "the description is of a TOtherForm, the form is a TProbeForm"),
         Changed("unknown property", "Caption = \"Go\"", "Captoin = \"Go\"",
                 "unknown property 'Captoin' of Button1 (TButton)"),
-        Changed("Qt's own property", "Caption = \"Go\"", "text = \"Go\"",
+        Changed("property of Qt itself", "Caption = \"Go\"", "text = \"Go\"",
                 "unknown property 'text' of Button1 (TButton)"),
         Changed("unknown value", "clBtnFace", "clPurple",
                 "unknown value 'clPurple' for Color of Form1 (TProbeForm)"),

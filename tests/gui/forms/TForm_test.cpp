@@ -32,15 +32,13 @@ struct PaletteColors
 const PaletteColors LightDesktop{LightFace, Qt::black};
 const PaletteColors DarkScheme{DarkFace, DarkSchemeText};
 
-struct FormColorCase
+struct FormColorCase : NamedCase
 {
-    const char *name;
     PaletteColors palette;
     TColor color;
     TColor fontColor;
     QColor face;
     QColor text;
-    friend void PrintTo(const FormColorCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class FormColors : public testing::TestWithParam<FormColorCase>

@@ -13,9 +13,8 @@ namespace {
 constexpr qsizetype AllLines = 1000;
 constexpr qsizetype TwoFields = 2;
 
-struct ReadCase
+struct ReadCase : NamedCase
 {
-    const char *name;
     QString text;
     qsizetype maxLines;
     qsizetype maxFields;
@@ -62,9 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NoLinesWanted", "1\n2", 0, TwoFields, {}, 2}),
     CaseName());
 
-struct WriteCase
+struct WriteCase : NamedCase
 {
-    const char *name;
     CellBlock block;
     QString text;
     QString html;

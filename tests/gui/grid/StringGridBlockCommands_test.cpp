@@ -162,9 +162,8 @@ TEST_F(GridBlockCommands, PasteWritesFromColumnZeroOfTheCurrentRowAndReportsOnce
     EXPECT_EQ(grid_->currentIndex(), grid_->model()->index(1, 1)) << "the current cell stays";
 }
 
-struct GrowCase
+struct GrowCase : NamedCase
 {
-    const char *name;
     int rowLimit;
     bool bound;
     QStringList x;
@@ -237,9 +236,8 @@ TEST_F(GridBlockCommands, PasteWithoutTextChangesNothing)
     EXPECT_TRUE(events_.log.isEmpty());
 }
 
-struct ClearCase
+struct ClearCase : NamedCase
 {
-    const char *name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     QString copied;

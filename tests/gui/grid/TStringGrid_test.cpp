@@ -211,12 +211,10 @@ TEST_F(StringGridTest, TypingStoresAndReportsEveryKeystroke)
     EXPECT_EQ(handler_.raised.size(), 2u);
 }
 
-struct OpeningKey
+struct OpeningKey : NamedCase
 {
-    const char *name;
     Qt::Key key;
     QString typed;
-    friend void PrintTo(const OpeningKey &key, std::ostream *os) { *os << key.name; }
 };
 
 using StringGridOpeningKeyTest = WithCases<StringGridTest, OpeningKey>;
@@ -539,13 +537,11 @@ TEST_F(StringGridTest, HeaderRowShowsTheColumnNamesOnTheFixedColour)
 }
 
 // The palette's text colour on a fixed header colour, and the colour the header's text is drawn in.
-struct HeaderInkCase
+struct HeaderInkCase : NamedCase
 {
-    const char *name;
     TColor fixedColor;
     QColor paletteText;
     QColor ink;
-    friend void PrintTo(const HeaderInkCase &c, std::ostream *os) { *os << c.name; }
 };
 
 using HeaderInk = WithCases<StringGridTest, HeaderInkCase>;

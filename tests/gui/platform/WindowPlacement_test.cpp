@@ -20,13 +20,11 @@ inline void PrintTo(const QPoint &point, std::ostream *os)
 
 namespace {
 
-struct PlaceCase
+struct PlaceCase : NamedCase
 {
-    const char *name;
     QRect frame;
     QRect area;
     QPoint expected;
-    friend void PrintTo(const PlaceCase &c, std::ostream *os) { *os << c.name; }
 };
 
 // The squares window's frame under a window manager that adds 1, 20, 1 and 5 pixels.

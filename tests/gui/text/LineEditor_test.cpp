@@ -33,16 +33,14 @@ struct Key
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-struct KeysCase
+struct KeysCase : NamedCase
 {
-    const char *name;
     QString text;
     int caret;
     std::vector<Key> keys;
     QString expectedText;
     int expectedCaret;
     QString expectedSelection;
-    friend void PrintTo(const KeysCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class EditorBesideALineEdit : public WindowWithControls
@@ -215,14 +213,12 @@ protected:
     QWidget *other = new QLineEdit(&window);
 };
 
-struct LookCase
+struct LookCase : NamedCase
 {
-    const char *name;
     QString text;
     int caret;
     int selectFrom;
     int select;
-    friend void PrintTo(const LookCase &c, std::ostream *os) { *os << c.name; }
 };
 
 using Looks = WithCases<LooksLikeALineEdit, LookCase>;
@@ -517,9 +513,8 @@ TEST_F(EditorBesideALineEdit, AScreenReaderReadsTheTextAndCaretWhileTyping)
 }
 
 // Text dragged in from elsewhere onto "abcdef", dropped before the character at `at`.
-struct DropCase
+struct DropCase : NamedCase
 {
-    const char *name;
     bool holdsText;
     bool enabled;
     int selectionStart;
@@ -527,7 +522,6 @@ struct DropCase
     int at;
     bool accepted;
     QString expectedText;
-    friend void PrintTo(const DropCase &c, std::ostream *os) { *os << c.name; }
 };
 
 struct DropOutcome

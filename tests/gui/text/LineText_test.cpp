@@ -12,14 +12,12 @@ namespace {
 using Kind = LineText::EditKind;
 
 // Edits from a text with the caret at its end, then one undo: what the undo gives back.
-struct UndoCase
+struct UndoCase : NamedCase
 {
-    const char *name;
     QString text;
     std::function<void(LineText &)> edits;
     QString afterEdits;
     QString afterUndo;
-    friend void PrintTo(const UndoCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class UndoSteps : public testing::TestWithParam<UndoCase>
@@ -121,15 +119,13 @@ TEST(LineText, TheHistoryIsBoundedInStepsAndInText)
     EXPECT_EQ(text.UndoSteps(), 1u) << "the newest step is kept whatever its size";
 }
 
-struct MoveCase
+struct MoveCase : NamedCase
 {
-    const char *name;
     QString text;
     qsizetype from;
     qsizetype nextWord;
     qsizetype previousWord;
     std::pair<qsizetype, qsizetype> word;
-    friend void PrintTo(const MoveCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class WordMoves : public testing::TestWithParam<MoveCase>
