@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -119,9 +120,11 @@ BENCHMARK(ConversionOfALongX)->RangeMultiplier(32)->Range(Kilobyte, Megabyte);
 void ErrorBoxForALongText(benchmark::State &state)
 {
     BoxAcceptor boxes;
-    const core::EConvertError error("'" +
-                                    std::string(static_cast<std::size_t>(state.range(0)), '1') +
-                                    "' is not a valid integer value");
+    // Appended, not "'" + std::string: GCC 12 at -O3 warns of that, falsely, as overlapping.
+    std::string message(1, '\'');
+    message.append(static_cast<std::size_t>(state.range(0)), '1')
+        .append("' is not a valid integer value");
+    const core::EConvertError error(std::move(message));
     for (auto _ : state)
         Application->ShowException(error);
     state.counters["box_width"] = boxes.LastSize().width();

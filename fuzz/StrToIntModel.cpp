@@ -102,7 +102,10 @@ std::optional<std::int32_t> StrToInt(std::string_view text)
 
 std::string NotAnIntegerMessage(std::string_view text)
 {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    // Appended, not "'" + std::string(text): GCC 12 at -O3 warns of that, falsely, as overlapping.
+    std::string message(1, '\'');
+    message.append(text).append("' is not a valid integer value");
+    return message;
 }
 
 std::string CompareWithCore(std::string_view text)

@@ -339,7 +339,10 @@ struct Text
     // more than the glyph beside the caret.
     std::string Of(std::size_t length) const
     {
-        return (valid ? "0" : "z") + std::string(length - 3, '0') + "12";
+        // Appended, not "0" + std::string: GCC 12 at -O3 warns of that, falsely, as overlapping.
+        std::string text(1, valid ? '0' : 'z');
+        text.append(length - 3, '0').append("12");
+        return text;
     }
 };
 
