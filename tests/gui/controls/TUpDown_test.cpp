@@ -193,9 +193,8 @@ TEST_F(CountField, SettingThePositionShowsItClampedAndRaisesNothing)
 }
 
 // Limits set on the count field of the fixture, then a position, then one click on the up arrow.
-struct LimitCase
+struct LimitCase : NamedCase
 {
-    const char *name;
     int min;
     int max;
     int position;
@@ -203,7 +202,6 @@ struct LimitCase
     int maxKept;
     QString shown;
     QString shownAfterUp;
-    friend void PrintTo(const LimitCase &c, std::ostream *os) { *os << c.name; }
 };
 
 using Limits = WithCases<CountField, LimitCase>;
