@@ -1,8 +1,9 @@
 # Entry points; each one first installs what it needs (see scripts/install-deps). The build
-# folders are the presets' in CMakePresets.json: build/, build-sanitize/ and build-fuzz/.
+# folders are the presets' in CMakePresets.json: build/, build-release/, build-sanitize/ and
+# build-fuzz/; every preset treats warnings as errors.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-sanitize bench fuzz package clean
+.PHONY: deps configure build build-release run test test-sanitize bench fuzz package clean
 
 deps:
 	scripts/install-deps
@@ -12,6 +13,11 @@ configure: deps
 
 build: configure
 	cmake --build --preset default -j $(JOBS)
+
+# Everything again at -O3, where GCC finds other things to warn of; only built, not tested.
+build-release: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
 
 run: build
 	scripts/run-squares build/src/app/squares
@@ -38,4 +44,4 @@ package: build
 	@echo "Package: $$(ls build/package/*.deb)"
 
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-release build-sanitize build-fuzz
