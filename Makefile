@@ -3,7 +3,8 @@
 # build-fuzz/; every preset treats warnings as errors.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build build-release run test test-sanitize bench fuzz package clean
+.PHONY: deps configure build build-release run test test-sanitize bench fuzz check-format format \
+        package clean
 
 deps:
 	scripts/install-deps
@@ -37,6 +38,14 @@ test-sanitize: deps
 
 fuzz: deps
 	scripts/fuzz 600 build-fuzz
+
+# Every tracked C++ file as .clang-format lays it out: check-format fails on any other,
+# format rewrites them.
+check-format: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
+format: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 package: build
 	rm -f build/package/*.deb
