@@ -37,9 +37,8 @@ struct Key
 
 // Keys pressed in `text` with the selection from `anchor` to `caret`; whether the editor took
 // the last one, and what came of them all.
-struct KeyCase
+struct KeyCase : NamedCase
 {
-    const char *name;
     QString text;
     qsizetype anchor;
     qsizetype caret;
@@ -49,7 +48,6 @@ struct KeyCase
     qsizetype expectedAnchor;
     qsizetype expectedCaret;
     std::optional<QString> copied = std::nullopt;
-    friend void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class Keys : public testing::TestWithParam<KeyCase>
@@ -207,13 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
                 3}),
     CaseName());
 
-struct OverrideCase
+struct OverrideCase : NamedCase
 {
-    const char *name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     bool taken;
-    friend void PrintTo(const OverrideCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class Shortcuts : public testing::TestWithParam<OverrideCase>

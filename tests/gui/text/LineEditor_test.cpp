@@ -324,14 +324,12 @@ TEST_F(EditorBesideALineEdit, AClickPlacesTheCaretAndADoubleClickSelectsAWord)
 
 // How the editor comes by the focus, with `select` characters of "12345" selected from
 // `selectFrom` before, and what it then selects.
-struct FocusCase
+struct FocusCase : NamedCase
 {
-    const char *name;
     Qt::FocusReason reason;
     int selectFrom;
     int select;
     QString expectedSelection;
-    friend void PrintTo(const FocusCase &c, std::ostream *os) { *os << c.name; }
 };
 
 using FocusEntries = WithCases<EditorBesideALineEdit, FocusCase>;

@@ -32,11 +32,9 @@ Stretch StretchOf(const QString &text)
 }
 
 // An emoji put across the first or the last edge of the stretch that a plain text gets.
-struct EdgeCase
+struct EdgeCase : NamedCase
 {
-    const char *name;
     bool atTheStart;
-    friend void PrintTo(const EdgeCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class StretchEdge : public testing::TestWithParam<EdgeCase>
