@@ -79,7 +79,7 @@ TEST_P(EndingSignal, WhileTheErrorBoxIsOpenEndsTheLoopWithZero)
 TEST_P(EndingSignal, WhileACellIsEditedEndsTheLoopWithZero)
 {
     TypeIntoXSoon(QStringLiteral("7"));
-    QTimer::singleShot(0, &form, [this] { std::raise(GetParam().signal); });
+    QTimer::singleShot(0, &form, [signal = GetParam().signal] { std::raise(signal); });
 
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(typingReturned);
