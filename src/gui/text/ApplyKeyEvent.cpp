@@ -30,21 +30,21 @@ bool IsTypedText(const QString &text)
                                text.front().unicode() == 0x200D);
 }
 
-void Copy(const LineText &text, KeyClipboard &clipboard)
+} // namespace
+
+void CopySelection(const LineText &text, KeyClipboard &clipboard)
 {
     const QString selected = text.SelectedText();
     if (!selected.isEmpty())
         clipboard.SetText(selected);
 }
 
-void Paste(LineText &text, const KeyClipboard &clipboard, QClipboard::Mode mode)
+void PasteClipboard(LineText &text, const KeyClipboard &clipboard, QClipboard::Mode mode)
 {
     const QString pasted = clipboard.Text(mode);
     if (!pasted.isEmpty() || text.HasSelection())
         text.Insert(pasted);
 }
-
-} // namespace
 
 bool ApplyKeyEvent(const QKeyEvent &event, LineText &text, KeyClipboard &clipboard)
 {
@@ -67,18 +67,19 @@ bool ApplyKeyEvent(const QKeyEvent &event, LineText &text, KeyClipboard &clipboa
     } else if (event.matches(QKeySequence::SelectAll)) {
         text.SetSelection(0, size);
     } else if (event.matches(QKeySequence::Copy)) {
-        Copy(text, clipboard);
+        CopySelection(text, clipboard);
     } else if (event.matches(QKeySequence::Paste)) {
-        Paste(text, clipboard,
-              PastesPrimarySelection(event) ? QClipboard::Selection : QClipboard::Clipboard);
+        PasteClipboard(text, clipboard,
+                       PastesPrimarySelection(event) ? QClipboard::Selection
+                                                     : QClipboard::Clipboard);
     } else if (event.matches(QKeySequence::Cut)) {
         if (text.HasSelection()) {
-            Copy(text, clipboard);
+            CopySelection(text, clipboard);
             text.RemoveSelection();
         }
     } else if (event.matches(QKeySequence::DeleteEndOfLine)) {
         text.SetSelection(text.Caret(), size);
-        Copy(text, clipboard);
+        CopySelection(text, clipboard);
         text.RemoveSelection();
     } else if (event.matches(QKeySequence::MoveToStartOfLine) ||
                event.matches(QKeySequence::MoveToStartOfBlock)) {
@@ -124,7 +125,7 @@ bool ApplyKeyEvent(const QKeyEvent &event, LineText &text, KeyClipboard &clipboa
         text.RemoveSelection();
     } else if (event.matches(QKeySequence::DeleteCompleteLine)) {
         text.SetSelection(0, size);
-        Copy(text, clipboard);
+        CopySelection(text, clipboard);
         text.RemoveSelection();
     } else if (event.key() == Qt::Key_Backspace) {
         if (event.modifiers() & Qt::ControlModifier) {

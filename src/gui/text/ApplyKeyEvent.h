@@ -15,6 +15,11 @@ public:
     virtual void SetText(const QString &text) = 0;
 };
 
+// The clipboard's commands on the text, for the keys and the editor's menu alike: a copy of
+// nothing leaves the clipboard as it was, and a paste of nothing changes only a selection.
+void CopySelection(const LineText &text, KeyClipboard &clipboard);
+void PasteClipboard(LineText &text, const KeyClipboard &clipboard, QClipboard::Mode mode);
+
 // Applies a key to the text as Qt's line edit does, which keeps this apart from the widget as
 // well (QWidgetLineControl::processKeyEvent): the platform's standard keys edit, move the caret
 // by the text's reading direction or go through `clipboard`, and any other key that brings

@@ -160,9 +160,8 @@ void LineEditor::cut()
 
 void LineEditor::copy() const
 {
-    const QString selected = text_.SelectedText();
-    if (!selected.isEmpty())
-        QGuiApplication::clipboard()->setText(selected);
+    SystemClipboard clipboard;
+    CopySelection(text_, clipboard);
 }
 
 void LineEditor::paste()
@@ -172,9 +171,7 @@ void LineEditor::paste()
 
 void LineEditor::PasteFrom(QClipboard::Mode mode)
 {
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (!pasted.isEmpty() || text_.HasSelection())
-        text_.Insert(pasted);
+    PasteClipboard(text_, SystemClipboard(), mode);
 }
 
 void LineEditor::setFrame(bool frame)
