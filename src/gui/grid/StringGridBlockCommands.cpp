@@ -60,6 +60,13 @@ void StringGridBlockCommands::ShowMenu(const QPoint &position)
     cut->setEnabled(EditingAllowed());
     paste->setEnabled(EditingAllowed() && clipboard && clipboard->hasText());
     clear->setEnabled(EditingAllowed());
+    for (const QList<QPointer<QAction>> &group : std::as_const(tableCommands_)) {
+        menu.addSeparator();
+        for (QAction *command : group) {
+            if (command)
+                menu.addAction(command);
+        }
+    }
 
     const QAction *chosen = menu.exec(position);
     if (chosen == cut)
@@ -70,6 +77,11 @@ void StringGridBlockCommands::ShowMenu(const QPoint &position)
         Paste();
     else if (chosen == clear)
         Delete();
+}
+
+void StringGridBlockCommands::AddTableCommands(const QList<QAction *> &commands)
+{
+    tableCommands_.append(QList<QPointer<QAction>>(commands.cbegin(), commands.cend()));
 }
 
 void StringGridBlockCommands::Copy()

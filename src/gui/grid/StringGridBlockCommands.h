@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
 #include <functional>
 
 class QAbstractItemView;
+class QAction;
 class QKeyEvent;
 class QPoint;
 class StringGridModel;
@@ -36,8 +39,12 @@ public:
 
     // Runs the command that `event` is the key of; false when it is none.
     bool RunKey(const QKeyEvent &event);
-    // The menu of the commands that take a block, opened at `position` on the screen.
+    // The menu of the commands that take a block, then the groups of table-wide commands, each
+    // after a separator, opened at `position` on the screen.
     void ShowMenu(const QPoint &position);
+    // Adds a group of commands that act on the whole table to the end of the menu. The grid does
+    // not own them: they are actions of the window, whose shortcuts work wherever the focus is.
+    void AddTableCommands(const QList<QAction *> &commands);
 
 private:
     void Copy();
@@ -55,4 +62,5 @@ private:
     QAbstractItemView &view_;
     StringGridModel &model_;
     Grid grid_;
+    QList<QList<QPointer<QAction>>> tableCommands_;
 };

@@ -230,6 +230,11 @@ void TStringGrid::mouseMoveEvent(QMouseEvent *event)
         QTableView::mouseMoveEvent(event);
 }
 
+void TStringGrid::AddTableCommands(const QList<QAction *> &commands)
+{
+    blockCommands_->AddTableCommands(commands);
+}
+
 void TStringGrid::contextMenuEvent(QContextMenuEvent *event)
 {
     // From the keyboard, the menu opens on the current cell. Qt places it by the view's input

@@ -48,6 +48,10 @@ public:
     TGridOptions Options() const;
     void SetOptions(TGridOptions options);
 
+    // Adds a group of table-wide commands to the end of the context menu (see
+    // StringGridBlockCommands); the grid does not own them.
+    void AddTableCommands(const QList<QAction *> &commands);
+
     TSetEditEvent OnSetEditText;
     TRowCountEvent OnRowCountNeeded;
 

@@ -12,6 +12,7 @@
 #include "support/PrintQString.h"
 #include "support/ShowActive.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -311,6 +312,27 @@ TEST_F(GridBlockCommands, TheMenuKeyOpensTheCommandsWithTheirKeysOnTheCurrentCel
     QApplication::sendEvent(grid_, &menuKey);
     ASSERT_TRUE(picker.Opened());
     EXPECT_TRUE(picker.Entries()[2].enabled) << "Вставить, with text on the clipboard";
+}
+
+TEST_F(GridBlockCommands, TableWideCommandsFollowTheBlockCommandsInGroupsOfTheirOwn)
+{
+    QAction save(QStringLiteral("Сохранить"));
+    save.setShortcut(QKeySequence::Save);
+    QAction plot(QStringLiteral("График"));
+    grid_->AddTableCommands({&save});
+    grid_->AddTableCommands({&plot});
+    int plotted = 0;
+    QObject::connect(&plot, &QAction::triggered, [&plotted] { ++plotted; });
+
+    MenuPicker picker(QStringLiteral("График"));
+    RightClick(0, 1);
+    ASSERT_TRUE(picker.Opened());
+    std::vector<ShownMenuEntry> tail(picker.Entries().end() - 4, picker.Entries().end());
+    EXPECT_EQ(tail, (std::vector<ShownMenuEntry>{{"", {}, true},
+                                                 {"Сохранить", QKeySequence::Save, true},
+                                                 {"", {}, true},
+                                                 {"График", {}, true}}));
+    EXPECT_EQ(plotted, 1);
 }
 
 TEST_F(GridBlockCommands, ARightClickInsideTheSelectionKeepsItForTheMenu)
