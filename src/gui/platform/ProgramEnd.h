@@ -8,4 +8,9 @@
 // compositor frees what a client held when its connection closes, and on Wayland a clipboard
 // dies with its owner anyway. On X11 the teardown hands the clipboard to a clipboard manager,
 // so that copied cells survive the program.
+//
+// When SIGINT ended the loop (Ctrl+C in a terminal), the program ends by that signal after all
+// this, by its default action, so that the shell sees an interrupt (status 130) and stops a
+// loop or script around the program; SIGTERM and SIGHUP end it with `status`, as a window close
+// does.
 int LeaveProgram(int status);
