@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,24 +30,30 @@ std::mutex heldMutex;
 std::vector<HeldMessage> held;
 QtMessageHandler passOn = nullptr;
 QByteArray programName;
+// The X display that the command line names (-display :1), which Qt opens instead of DISPLAY.
+QByteArray askedDisplay;
 
 QByteArray DisplayNames()
 {
     QByteArrayList names;
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const QByteArray value = qgetenv(variable);
-        if (!value.isEmpty())
-            names.append(variable + ('=' + value));
-    }
+    if (!askedDisplay.isNull())
+        names.append("-display " + askedDisplay);
+    else if (const QByteArray x11 = qgetenv("DISPLAY"); !x11.isEmpty())
+        names.append("DISPLAY=" + x11);
+    if (const QByteArray wayland = qgetenv("WAYLAND_DISPLAY"); !wayland.isEmpty())
+        names.append("WAYLAND_DISPLAY=" + wayland);
     if (names.isEmpty())
         return "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return names.join(", ");
 }
 
-[[noreturn]] void Refuse(const QString &reason)
+// Ends the program with the one line that says why, and `advice` as a second line if any.
+[[noreturn]] void Refuse(const QString &reason, const QString &advice = QString())
 {
-    const QByteArray line = programName + ": cannot open a display (" + DisplayNames() +
-                            "): " + reason.toLocal8Bit() + '\n';
+    QByteArray line = programName + ": cannot open a display (" + DisplayNames() +
+                      "): " + reason.toLocal8Bit() + '\n';
+    if (!advice.isEmpty())
+        line += advice.toLocal8Bit() + '\n';
     std::fputs(line.constData(), stderr);
     std::fflush(stderr);
     // Qt is half built here: nothing of it may run any more.
@@ -63,11 +70,29 @@ QString Reason()
     return QStringLiteral("Qt could start none of its platforms");
 }
 
+// When the platform asked for is not there at all, the line of Qt's fatal message `text` that
+// lists those that are (Qt 6.4.2 says so in a warning of the category "qt.qpa.plugin", then
+// lists them in the fatal message); nothing when a platform was found but could not start.
+QString AvailablePlatforms(const QString &text)
+{
+    const bool notFound = std::any_of(held.begin(), held.end(), [](const HeldMessage &message) {
+        return message.category == "qt.qpa.plugin" &&
+               message.text.startsWith(QLatin1String("Could not find the Qt platform plugin"));
+    });
+    if (!notFound)
+        return QString();
+    const QStringList lines = text.split(u'\n');
+    const auto list = std::find_if(lines.begin(), lines.end(), [](const QString &line) {
+        return line.startsWith(QLatin1String("Available platform plugins are:"));
+    });
+    return list != lines.end() ? list->trimmed() : QString();
+}
+
 void Hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     const std::lock_guard lock(heldMutex);
     if (type == QtFatalMsg)
-        Refuse(Reason());
+        Refuse(Reason(), AvailablePlatforms(text));
     held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
@@ -83,6 +108,10 @@ int &OpeningDisplay(int &argc, char **argv)
     const char *path = argc > 0 ? argv[0] : "";
     const char *slash = std::strrchr(path, '/');
     programName = slash ? slash + 1 : path;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "-display") == 0 || qstrcmp(argv[i], "--display") == 0)
+            askedDisplay = argv[i + 1];
+    }
     passOn = qInstallMessageHandler(&Hold);
     return argc;
 }
