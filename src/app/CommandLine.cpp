@@ -1,11 +1,14 @@
 #include "CommandLine.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 #include <string_view>
 
 namespace {
 
+constexpr int WriteError = 1;
 constexpr int UsageError = 2;
 
 constexpr std::string_view Usage = R"(Usage: squares [OPTION]...
@@ -81,6 +84,21 @@ const QtOption *FindQtOption(std::string_view argument)
     return option != std::end(QtOptions) ? option : nullptr;
 }
 
+// Writes `text` on `out` and returns the status to end with: a text that could not be written
+// (standard output on a full disk, a closed pipe) is an error, told on `err`.
+int Answer(std::ostream &out, std::ostream &err, std::string_view text)
+{
+    errno = 0;
+    out << text << std::flush;
+    if (out)
+        return 0;
+    err << "squares: write error";
+    if (errno != 0)
+        err << ": " << std::strerror(errno);
+    err << '\n';
+    return WriteError;
+}
+
 int Refuse(std::ostream &err, std::string_view what, std::string_view argument)
 {
     err << "squares: " << what << " '" << argument << "'\n"
@@ -95,14 +113,10 @@ std::optional<int> AnswerCommandLine(int argc, const char *const *argv, std::ost
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "-h" || argument == "--help") {
-            out << Usage;
-            return 0;
-        }
-        if (argument == "-v" || argument == "--version") {
-            out << "squares " SQUARES_VERSION "\n";
-            return 0;
-        }
+        if (argument == "-h" || argument == "--help")
+            return Answer(out, err, Usage);
+        if (argument == "-v" || argument == "--version")
+            return Answer(out, err, "squares " SQUARES_VERSION "\n");
         if (const QtOption *option = FindQtOption(argument)) {
             // Qt takes the next argument as the value, whatever it looks like.
             if (option->takesValue && argument.find('=') == std::string_view::npos)

@@ -8,7 +8,8 @@
 #include <iosfwd>
 #include <optional>
 
-// Answers --help and --version on `out`, and an argument that is neither ours nor Qt's on
-// `err`, and returns the exit status to end with; returns nothing when the program is to start.
+// Answers --help and --version on `out` (an answer that cannot be written is an error, told on
+// `err`), and an argument that is neither ours nor Qt's on `err`, and returns the exit status to
+// end with; returns nothing when the program is to start.
 std::optional<int> AnswerCommandLine(int argc, const char *const *argv, std::ostream &out,
                                      std::ostream &err);

@@ -3,7 +3,7 @@
 # ends by itself with status N, without any display to open a window on) or "window" (it shows
 # its window "Form1" on the virtual X server named by -display DISPLAY), then the first line of
 # standard output and of standard error. A refusal has the hint to --help as its second and
-# last line; everything else prints nothing more.
+# last line; everything else prints nothing more. Then the answers once more, to a full disk.
 # Usage: command-line.sh PROGRAM VERSION
 set -u
 program=$1 version=$2
@@ -72,4 +72,13 @@ numbers.txt                                     |exit 2||squares: unexpected arg
 -display DISPLAY -style Fusion -reverse         |window||
 -display DISPLAY --style=Fusion -qwindowgeometry 400x300+20+20|window||
 CASES
+
+# An answer that cannot be written is an error, as in coreutils: standard output on a full disk.
+for arguments in --help --version; do
+    env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$arguments" >/dev/full 2>"$scratch/err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "ended with status $status on a full standard output, not 1"
+    [ "$(cat "$scratch/err")" = "squares: write error: No space left on device" ] ||
+        fail "wrote to standard error on a full standard output: $(cat "$scratch/err")"
+done
 exit $failures
