@@ -1,6 +1,6 @@
 // The program's icon is MAINICON, the 32x32 picture the program is built with, pixel for pixel,
-// and the larger drawings of it: a scaled taskbar takes a larger one instead of blowing the
-// small one up. (That the window gets it is shown under a virtual X server, in
+// and the other drawings of it: a menu or a panel takes a smaller one, a scaled taskbar a larger
+// one, instead of scaling MAINICON. (That the window gets it is shown under a virtual X server, in
 // tests/shell/x11-window-icon.sh.)
 
 #include "gui/application/ProgramIcon.h"
@@ -15,9 +15,9 @@
 
 namespace {
 
-TEST(WindowIcon, HoldsMainIconAndItsLargerDrawings)
+TEST(WindowIcon, HoldsMainIconAndItsOtherDrawings)
 {
-    const QIcon icon = WithLargerDrawings(MainIcon());
+    const QIcon icon = WithOtherDrawings(MainIcon());
 
     QList<int> widths;
     for (const QSize &size : icon.availableSizes()) {
@@ -25,7 +25,7 @@ TEST(WindowIcon, HoldsMainIconAndItsLargerDrawings)
         widths.append(size.width());
     }
     std::sort(widths.begin(), widths.end());
-    EXPECT_EQ(widths, (QList<int>{32, 48, 64, 128, 256}));
+    EXPECT_EQ(widths, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
 
     const QImage mainIcon(QStringLiteral(":/MAINICON"));
     ASSERT_FALSE(mainIcon.isNull());

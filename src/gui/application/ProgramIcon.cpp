@@ -20,10 +20,10 @@ QIcon MainIcon()
     return QIcon(ReadIcon(QStringLiteral(":/MAINICON")));
 }
 
-QIcon WithLargerDrawings(QIcon icon)
+QIcon WithOtherDrawings(QIcon icon)
 {
-    const QDir larger(QStringLiteral(":/MAINICON.sizes"));
-    for (const QString &name : larger.entryList(QDir::Files))
-        icon.addPixmap(ReadIcon(larger.filePath(name)));
+    const QDir other(QStringLiteral(":/MAINICON.sizes"));
+    for (const QString &name : other.entryList(QDir::Files))
+        icon.addPixmap(ReadIcon(other.filePath(name)));
     return icon;
 }

@@ -5,6 +5,6 @@
 // The icon the program is built with: the picture of the PNG resource MAINICON.
 QIcon MainIcon();
 
-// `icon` with the larger drawings of MAINICON that the resource folder MAINICON.sizes holds as
-// PNG files, for scaled desktops.
-QIcon WithLargerDrawings(QIcon icon);
+// `icon` with the other drawings of MAINICON that the resource folder MAINICON.sizes holds as
+// PNG files: the smaller ones for menus and panels, the larger ones for scaled desktops.
+QIcon WithOtherDrawings(QIcon icon);

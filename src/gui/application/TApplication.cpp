@@ -53,9 +53,9 @@ void TApplication::Run()
     mainForm_->show();
     // Asks for the focus too: without a window manager nobody else would give it.
     mainForm_->activateWindow();
-    // Taskbars and window switchers read the larger drawings once the window is up; decoded
+    // Panels, taskbars and window switchers read the other drawings once the window is up; decoded
     // after it is shown, they keep the window from appearing any later.
-    QTimer::singleShot(0, this, [] { setWindowIcon(WithLargerDrawings(windowIcon())); });
+    QTimer::singleShot(0, this, [] { setWindowIcon(WithOtherDrawings(windowIcon())); });
     exec();
 }
 
