@@ -26,8 +26,10 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/squares)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own texts in the user's language (the library dependencies come from dpkg-shlibdeps).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# Qt's own texts in the user's language, recommended as Debian's Qt recommends them: the window
+# works without them, in English where Qt speaks. The library dependencies come from
+# dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)
 
 # The package test builds the package, runs lintian on it, checks the program's hardening and
