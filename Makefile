@@ -2,6 +2,17 @@
 # folders are the presets' in CMakePresets.json: build/, build-release/, build-sanitize/ and
 # build-fuzz/; every preset treats warnings as errors.
 JOBS ?= $(shell nproc)
+# More cache settings for the default build, as -DBUILD_TESTING=OFF for a build of the package
+# alone.
+CONFIGURE_FLAGS ?=
+
+# Every build stamps the time of the newest changelog entry, unless another is set, so that
+# the package comes out the same from every build. rcc and cpack read it from the environment:
+# a value set while CMake configures does not reach them.
+ifndef SOURCE_DATE_EPOCH
+SOURCE_DATE_EPOCH := $(shell date -d "$$(sed -n 's/^ -- .*>  //p' cmake/package/changelog | head -n 1)" +%s)
+endif
+export SOURCE_DATE_EPOCH
 
 .PHONY: deps configure build build-release run test test-sanitize bench fuzz check-format format \
         package clean
@@ -10,7 +21,7 @@ deps:
 	scripts/install-deps
 
 configure: deps
-	cmake --preset default
+	cmake --preset default $(CONFIGURE_FLAGS)
 
 build: configure
 	cmake --build --preset default -j $(JOBS)
