@@ -1,10 +1,13 @@
 """What a screen reader finds in the running program over AT-SPI: one window, named by its
 caption and announced when it becomes active, holding the controls with their names, the
-lines between them as separators, and nothing unnamed to stop on."""
+lines between them as separators, and nothing unnamed to stop on; the count field a spin
+button with the count as its value and its text, whose new number is announced when the Up key
+or an arrow changes it."""
 
 import os
 import subprocess
 import sys
+import time
 
 import pyatspi
 from gi.repository import GLib
@@ -17,7 +20,7 @@ CONTROLS = [
     ("separator", ""),
     ("separator", ""),
     ("filler", "Количество строк"),
-    ("text", "Количество строк"),
+    ("spin button", "Количество строк"),
     ("push button", "Случайно"),
     ("push button", "Выход"),
     ("table", "Таблица квадратов"),
@@ -99,8 +102,66 @@ def check_window(app):
             child.getIndexInParent() == index,
             f"{what} says it is child {child.getIndexInParent()}, not {index}",
         )
-        if child.getRoleName() == "text":
+        if child.getRoleName() == "spin button":
             check("focused" in states(child), f"the focus is not on {what}")
+
+
+def child_with_role(accessible, role):
+    return next((c for c in accessible if c is not None and c.getRoleName() == role), None)
+
+
+def check_count_field(window):
+    field = child_with_role(window, "spin button")
+    if field is None:
+        failures.append("no spin button to check")
+        return None, 0
+    value = field.queryValue()
+    count = value.currentValue
+    limits = (value.minimumValue, value.maximumValue)
+    check(limits == (1, 100), f"the count field's minimum and maximum are {limits}, not 1 and 100")
+    text = field.queryText().getText(0, -1)
+    check(text == f"{count:.0f}", f"the count field's text is '{text}', its value {count}")
+    arrows = [(c.getRoleName(), c.name) for c in child_with_role(window, "filler")]
+    expected = [("push button", "Увеличить"), ("push button", "Уменьшить")]
+    check(arrows == expected, f"the count field's arrows are {arrows}, not {expected}")
+    return field, int(count)
+
+
+def press_up_arrow(window):
+    """Clicks the arrow "Увеличить" as a user does, in the middle of where it is on screen."""
+    arrow = next(c for c in child_with_role(window, "filler") if c.name == "Увеличить")
+    x, y, width, height = arrow.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2),
+                    "click", "1"], check=True)
+
+
+def check_announced_counts(window, field, count):
+    """The new number is announced as inserted text of the count field, after the Up key and
+    after a click on the up arrow, as a screen reader speaks it; the count starts at `count`."""
+    inserted = []
+
+    def on_text_changed(event):
+        if event.source == field and event.type.endswith(":insert"):
+            inserted.append(event.any_data)
+
+    pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed")
+    for stimulus, number in (
+        (lambda: subprocess.run(["xdotool", "key", "Up"], check=True), str(count + 1)),
+        (lambda: press_up_arrow(window), str(count + 2)),
+    ):
+        stimulus()
+        deadline = time.monotonic() + 5
+
+        def poll():
+            if number in inserted or time.monotonic() > deadline:
+                pyatspi.Registry.stop()
+                return False
+            return True
+
+        GLib.timeout_add(50, poll)
+        pyatspi.Registry.start()
+        check(number in inserted, f"no text-changed event with '{number}', only {inserted}")
+    pyatspi.Registry.deregisterEventListener(on_text_changed, "object:text-changed")
 
 
 def main():
@@ -134,6 +195,9 @@ def main():
         failures.append("the program did not show its window over AT-SPI within 10 s")
     else:
         check_window(app)
+        field, count = check_count_field(app[0])
+        if field is not None:
+            check_announced_counts(app[0], field, count)
     check(
         ("frame", WINDOW) in activated,
         f"window activations seen: {activated}, none of frame '{WINDOW}'",

@@ -1,13 +1,14 @@
 #!/bin/sh
 # What a screen reader finds in the program (screen-reader.py), over AT-SPI on a virtual X
-# server, with a session bus and an accessibility bus of the test's own.
+# server, with a session bus and an accessibility bus of the test's own; xdotool types and
+# clicks as a user does.
 set -u
 program=$1
 here=$(dirname "$0")
 # Debian's python3-pyatspi is installed for Debian's own interpreter, whatever else is on PATH.
 python=/usr/bin/python3
 . "$here/x11.sh"
-require_tools Xvfb dbus-run-session
+require_tools Xvfb dbus-run-session xdotool
 "$python" -c 'import pyatspi' 2>/dev/null ||
     { echo "skipped, not installed: python3-pyatspi"; exit 77; }
 

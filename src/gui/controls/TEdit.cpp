@@ -1,5 +1,8 @@
 #include "TEdit.h"
 
+#include "TEditAccessible.h"
+#include "gui/base/AccessibleFactory.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -71,7 +74,10 @@ WORD RaiseKeyEvent(const TKeyEvent &keyEvent, TEdit *sender, const QKeyEvent &ev
 
 } // namespace
 
-TEdit::TEdit(QWidget *parent) : LineEditor(parent) {}
+TEdit::TEdit(QWidget *parent) : LineEditor(parent)
+{
+    InstallAccessibleFactory<&CreateEditAccessible>();
+}
 
 QString TEdit::Text() const
 {

@@ -6,7 +6,7 @@
 // A one-line edit. It selects all of its text when it takes the focus by the keyboard (as every
 // LineEditor does) or at the window's activation, and raises OnKeyDown / OnKeyUp with the key's
 // virtual key code; the key then reaches the edit unless the handler swallowed it by setting
-// the code to 0.
+// the code to 0. Screen readers read it through TEditAccessible.
 class TEdit : public LineEditor
 {
     Q_OBJECT

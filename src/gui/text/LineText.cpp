@@ -83,6 +83,7 @@ QString LineText::SelectedText() const
 
 void LineText::SetText(const QString &text)
 {
+    lastChange_ = {0, text_, text};
     text_ = text;
     caret_ = anchor_ = text_.size();
     steps_.clear();
@@ -90,7 +91,6 @@ void LineText::SetText(const QString &text)
     storedText_ = 0;
     caretMovedSinceEdit_ = true;
     firstStrong_ = FindStrong(text_, 0, text_.size());
-    lastChange_ = {};
     ++revision_;
 }
 

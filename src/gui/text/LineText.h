@@ -36,7 +36,8 @@ public:
     QString SelectedText() const;
     bool AllSelected() const { return SelectionStart() == 0 && SelectionEnd() == text_.size(); }
 
-    // Replaces the whole text, with the caret at its end, and forgets the history.
+    // Replaces the whole text, with the caret at its end, and forgets the history; the last
+    // change is then the whole old text giving way to the new one.
     void SetText(const QString &text);
     // Moves the caret to `position` (clamped to the text); with `select`, the anchor stays.
     void MoveCaret(qsizetype position, bool select);

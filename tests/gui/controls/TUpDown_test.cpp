@@ -331,4 +331,36 @@ TEST_F(CountField, TheArrowsAreButtonsThatAssistiveTechnologyCanPress)
     EXPECT_EQ(handlers.clicks.size(), 1u);
 }
 
+// A screen reader reads the edit of a count field as a spin button, as Qt's spin box, with the
+// count as its value and the number as its text; an edit without an up-down stays a text field.
+TEST_F(CountField, TheEditIsReadAsASpinButtonWithTheCountAsItsValue)
+{
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface *value = field->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue(), QVariant(3));
+    EXPECT_EQ(value->minimumValue(), QVariant(1));
+    EXPECT_EQ(value->maximumValue(), QVariant(100));
+
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(value->currentValue(), QVariant(4));
+    ASSERT_NE(field->textInterface(), nullptr);
+    EXPECT_EQ(field->textInterface()->text(0, 2), "4");
+
+    // Set by a screen reader, the value is shown as a program's write is, clamped and silent.
+    value->setCurrentValue(200);
+    EXPECT_EQ(edit->Text(), "100");
+    EXPECT_EQ(handlers.clicks.size(), 1u);
+
+    auto *other = new TEdit(&window);
+    QAccessibleInterface *otherField = QAccessible::queryAccessibleInterface(other);
+    EXPECT_EQ(otherField->role(), QAccessible::EditableText);
+    EXPECT_EQ(otherField->valueInterface(), nullptr);
+    upDown->SetAssociate(other);
+    EXPECT_EQ(otherField->role(), QAccessible::SpinBox);
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+}
+
 #include "TUpDown_test.moc"

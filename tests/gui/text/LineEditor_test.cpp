@@ -464,6 +464,13 @@ private:
                                      .arg(removed->textRemoved()));
             break;
         }
+        case QAccessible::TextUpdated: {
+            auto *updated = static_cast<QAccessibleTextUpdateEvent *>(event);
+            seen_->events.append(QStringLiteral("update %1 %2 %3")
+                                     .arg(updated->changePosition())
+                                     .arg(updated->textRemoved(), updated->textInserted()));
+            break;
+        }
         case QAccessible::TextCaretMoved:
             seen_->events.append(
                 QStringLiteral("caret %1")
@@ -508,6 +515,24 @@ TEST_F(EditorBesideALineEdit, AScreenReaderReadsTheTextAndCaretWhileTyping)
     ASSERT_NE(editable, nullptr);
     editable->insertText(0, QStringLiteral("9"));
     EXPECT_EQ(editor->text(), "913");
+}
+
+// A text set by the program is announced as Qt's line edit announces it, as the old text giving
+// way to the new one: a screen reader then reads the new text (a count set by its arrows).
+TEST_F(EditorBesideALineEdit, ASetTextIsAnnouncedAsInQtsLineEdit)
+{
+    const auto textsAnnouncedOnSetting = [](auto *widget) {
+        widget->setText(QStringLiteral("12"));
+        Announcements announced;
+        for (const char *text : {"7", "", "345"})
+            widget->setText(QString::fromLatin1(text));
+        announced.events.removeIf([](const QString &event) { return event.startsWith("caret"); });
+        return announced.events;
+    };
+
+    const QStringList byLineEdit = textsAnnouncedOnSetting(lineEdit);
+    EXPECT_EQ(textsAnnouncedOnSetting(editor), byLineEdit);
+    EXPECT_EQ(byLineEdit, QStringList({"update 0 12 7", "remove 0 7", "insert 0 345"}));
 }
 
 // Text dragged in from elsewhere onto "abcdef", dropped before the character at `at`.
