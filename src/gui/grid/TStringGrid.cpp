@@ -203,7 +203,9 @@ void TStringGrid::mousePressEvent(QMouseEvent *event)
     const bool onCurrentCell =
         event->button() == Qt::LeftButton && index.isValid() && index == currentIndex();
     QTableView::mousePressEvent(event);
-    if (onCurrentCell && EditingAllowed())
+    // The press may land on the cell's lines beside its open editor; asking for a second editor
+    // would only make Qt warn that editing failed.
+    if (onCurrentCell && EditingAllowed() && !CurrentEditor())
         edit(index);
 }
 

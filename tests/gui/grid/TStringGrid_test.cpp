@@ -5,6 +5,7 @@
 #include "gui/grid/StringGridRows.h"
 #include "gui/text/LineEditor.h"
 #include "support/Cases.h"
+#include "support/CaughtMessages.h"
 #include "support/ErrorBoxCloser.h"
 #include "support/PrintQString.h"
 #include "support/ShowActive.h"
@@ -435,6 +436,21 @@ TEST_F(StringGridTest, ClickMovesTheCurrentCellAndAClickOnItOpensTheEditor)
     Click(1, 2);
     ASSERT_NE(Editor(), nullptr);
     EXPECT_TRUE(handler_.raised.empty());
+}
+
+TEST_F(StringGridTest, AClickOnTheLinesOfTheEditedCellKeepsItsEditorAndWarnsOfNothing)
+{
+    Click(0, 2);
+    Click(0, 2);
+    LineEditor *editor = Editor();
+    ASSERT_NE(editor, nullptr);
+
+    const CaughtMessages messages;
+    // The cell's last pixel is on its lines, beside the editor.
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {},
+                      grid_->visualRect(CellIndex(0, 2)).bottomRight());
+    EXPECT_EQ(Editor(), editor);
+    EXPECT_EQ(messages.Texts(), QStringList());
 }
 
 TEST_F(StringGridTest, ADoubleClickAfterTheKeyboardMovedOnOnlyMakesItsCellCurrent)
