@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include "gui/application/TApplication.h"
+#include "gui/platform/BrokenPipes.h"
 #include "gui/platform/ProgramEnd.h"
 
 #include <cstdlib>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv, std::cout, std::cerr))
         return *status;
+    IgnoreBrokenPipes();
     TApplication application(argc, argv);
     // Names the desktop entry, which Wayland compositors find the window's icon and name by.
     TApplication::setDesktopFileName(QStringLiteral(SQUARES_APP_ID));
