@@ -4,6 +4,7 @@
 #include "StringGridModel.h"
 #include "StringGridRows.h"
 #include "gui/base/ModalMessage.h"
+#include "gui/base/OutOfMemory.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -35,15 +37,15 @@ bool StringGridBlockCommands::RunKey(const QKeyEvent &event)
 {
     // Cut before Delete: Shift+Delete is a key of Cut.
     if (event.matches(QKeySequence::Copy))
-        Copy();
+        Run(&StringGridBlockCommands::Copy);
     else if (event.matches(QKeySequence::Cut))
-        Cut();
+        Run(&StringGridBlockCommands::Cut);
     else if (event.matches(QKeySequence::Paste))
-        Paste();
+        Run(&StringGridBlockCommands::Paste);
     else if (event.matches(QKeySequence::Delete))
-        Delete();
+        Run(&StringGridBlockCommands::Delete);
     else if (event.matches(QKeySequence::SelectAll))
-        SelectAll();
+        Run(&StringGridBlockCommands::SelectAll);
     else
         return false;
     return true;
@@ -70,13 +72,20 @@ void StringGridBlockCommands::ShowMenu(const QPoint &position)
 
     const QAction *chosen = menu.exec(position);
     if (chosen == cut)
-        Cut();
+        Run(&StringGridBlockCommands::Cut);
     else if (chosen == copy)
-        Copy();
+        Run(&StringGridBlockCommands::Copy);
     else if (chosen == paste)
-        Paste();
+        Run(&StringGridBlockCommands::Paste);
     else if (chosen == clear)
-        Delete();
+        Run(&StringGridBlockCommands::Delete);
+}
+
+void StringGridBlockCommands::Run(void (StringGridBlockCommands::*command)())
+{
+    RunCommand(command == &StringGridBlockCommands::Paste ? CommandKind::Insertion
+                                                          : CommandKind::Other,
+               &view_, [this, command] { (this->*command)(); });
 }
 
 void StringGridBlockCommands::AddTableCommands(const QList<QAction *> &commands)
@@ -96,10 +105,10 @@ void StringGridBlockCommands::Copy()
             texts.append(model_.Cell(column, row));
         cells.append(texts);
     }
-    auto *data = new QMimeData;
+    auto data = std::make_unique<QMimeData>();
     data->setText(CellBlockToText(cells));
     data->setHtml(CellBlockToHtml(cells));
-    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
 void StringGridBlockCommands::Cut()

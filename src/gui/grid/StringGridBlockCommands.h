@@ -47,6 +47,8 @@ public:
     void AddTableCommands(const QList<QAction *> &commands);
 
 private:
+    // Runs one of the commands below; one that runs out of memory ends alone (see RunCommand).
+    void Run(void (StringGridBlockCommands::*command)());
     void Copy();
     void Cut();
     void Paste();

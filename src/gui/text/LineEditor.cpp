@@ -3,6 +3,7 @@
 #include "ApplyInputMethodEvent.h"
 #include "ApplyKeyEvent.h"
 #include "gui/base/AccessibleFactory.h"
+#include "gui/base/OutOfMemory.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -407,26 +408,32 @@ void LineEditor::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    Edit(
-        [&] {
-            SystemClipboard clipboard;
-            event->setAccepted(ApplyKeyEvent(*event, text_, clipboard));
-            return event->isAccepted();
-        },
-        Edited::Yes);
+    const CommandKind kind =
+        event->matches(QKeySequence::Paste) ? CommandKind::Insertion : CommandKind::Other;
+    RunCommand(kind, this, [&] {
+        Edit(
+            [&] {
+                SystemClipboard clipboard;
+                event->setAccepted(ApplyKeyEvent(*event, text_, clipboard));
+                return event->isAccepted();
+            },
+            Edited::Yes);
+    });
     if (event->isAccepted() && TextDirection() != layoutDirection())
         setLayoutDirection(TextDirection());
 }
 
 void LineEditor::inputMethodEvent(QInputMethodEvent *event)
 {
-    Edit(
-        [&] {
-            ApplyInputMethodEvent(*event, text_, preedit_);
-            if (!preedit_.text.isEmpty())
-                caretShown_ = hasFocus();
-        },
-        Edited::Yes);
+    RunCommand(CommandKind::Other, this, [&] {
+        Edit(
+            [&] {
+                ApplyInputMethodEvent(*event, text_, preedit_);
+                if (!preedit_.text.isEmpty())
+                    caretShown_ = hasFocus();
+            },
+            Edited::Yes);
+    });
     event->accept();
 }
 
@@ -510,12 +517,17 @@ void LineEditor::mouseReleaseEvent(QMouseEvent *event)
         if (text_.HasSelection())
             clipboard->setText(text_.SelectedText(), QClipboard::Selection);
     } else if (event->button() == Qt::MiddleButton) {
-        Edit(
-            [&] {
-                text_.MoveCaret(text_.Caret(), false);
-                PasteFrom(QClipboard::Selection);
-            },
-            Edited::Yes);
+        RunCommand(CommandKind::Insertion, this, [&] {
+            // Read before the selection goes, so that a read that fails changes nothing.
+            const QString pasted = clipboard->text(QClipboard::Selection);
+            Edit(
+                [&] {
+                    text_.MoveCaret(text_.Caret(), false);
+                    if (!pasted.isEmpty())
+                        text_.Insert(pasted);
+                },
+                Edited::Yes);
+        });
     }
 }
 
@@ -564,30 +576,38 @@ void LineEditor::dropEvent(QDropEvent *event)
         return;
     }
     event->acceptProposedAction();
-    Edit(
-        [&] {
-            text_.MoveCaret(PositionAt(event->position().toPoint()), false);
-            text_.Insert(event->mimeData()->text());
-        },
-        Edited::Yes);
+    RunCommand(CommandKind::Insertion, this, [&] {
+        const QString dropped = event->mimeData()->text();
+        Edit(
+            [&] {
+                text_.MoveCaret(PositionAt(event->position().toPoint()), false);
+                text_.Insert(dropped);
+            },
+            Edited::Yes);
+    });
 }
 
 void LineEditor::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    // Whether Paste is offered depends on the clipboard's text, read whole.
+    RunCommand(CommandKind::Other, this, [&] {
+        QMenu *menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    });
 }
 
 QMenu *LineEditor::createStandardContextMenu()
 {
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
-    const auto add = [menu](const QString &text, bool enabled, const char *icon, auto slot) {
+    const auto add = [this, menu](const QString &text, bool enabled, const char *icon, auto slot,
+                                  CommandKind kind = CommandKind::Other) {
         QAction *action = menu->addAction(text);
         action->setEnabled(enabled);
         SetThemeIcon(action, QString::fromLatin1(icon));
-        QObject::connect(action, &QAction::triggered, menu->parent(), slot);
+        QObject::connect(action, &QAction::triggered, this,
+                         [this, slot, kind] { RunCommand(kind, this, slot); });
         return action;
     };
     const bool selected = text_.HasSelection();
@@ -596,8 +616,10 @@ QMenu *LineEditor::createStandardContextMenu()
     menu->addSeparator();
     add(MenuText("Cu&t", QKeySequence::Cut), selected, "edit-cut", [this] { cut(); });
     add(MenuText("&Copy", QKeySequence::Copy), selected, "edit-copy", [this] { copy(); });
-    add(MenuText("&Paste", QKeySequence::Paste), !QGuiApplication::clipboard()->text().isEmpty(),
-        "edit-paste", [this] { paste(); });
+    const bool pasteable = !QGuiApplication::clipboard()->text().isEmpty();
+    add(
+        MenuText("&Paste", QKeySequence::Paste), pasteable, "edit-paste", [this] { paste(); },
+        CommandKind::Insertion);
     add(QCoreApplication::translate("QLineEdit", "Delete"), selected, "edit-delete",
         [this] { Edit([&] { text_.RemoveSelection(); }, Edited::Yes); });
     menu->addSeparator();

@@ -11,6 +11,7 @@
 #include "support/MenuPicker.h"
 #include "support/PrintQString.h"
 #include "support/ShowActive.h"
+#include "support/UnreadableMimeData.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,8 +42,10 @@ public:
 
     void LogBox(const QMessageBox &box)
     {
-        log.append((box.icon() == QMessageBox::Information ? "information: " : "error: ") +
-                   box.text());
+        const char *kind = box.icon() == QMessageBox::Information ? "information: "
+                           : box.icon() == QMessageBox::Warning   ? "warning: "
+                                                                  : "error: ";
+        log.append(kind + box.text());
     }
 
 public slots:
@@ -235,6 +238,27 @@ TEST_F(GridBlockCommands, PasteWithoutTextChangesNothing)
     Press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Column(0), QStringList({"1", "2", "3"}));
     EXPECT_TRUE(events_.log.isEmpty());
+}
+
+TEST_F(GridBlockCommands, APasteThatRunsOutOfMemoryChangesNothingAndSaysSo)
+{
+    Listen();
+    QGuiApplication::clipboard()->setMimeData(new UnreadableMimeData);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    {
+        MenuPicker picker(QStringLiteral("Вставить"));
+        RightClick(0, 1);
+        ASSERT_TRUE(picker.Opened());
+    }
+    EXPECT_EQ(Column(0), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(Column(1), QStringList({"old", "old", "old"}));
+    EXPECT_EQ(events_.log, QStringList(2, "warning: Недостаточно памяти: текст не вставлен."))
+        << "one warning for each paste, and no edit";
+
+    events_.log.clear();
+    Paste(QStringLiteral("7"));
+    EXPECT_EQ(Column(0), QStringList({"7", "2", "3"})) << "the grid goes on pasting";
+    EXPECT_EQ(events_.log, QStringList("edit 0 1 7"));
 }
 
 struct ClearCase : NamedCase

@@ -4,7 +4,9 @@
 #include "gui/text/LineEditor.h"
 
 #include "support/Cases.h"
+#include "support/ErrorBoxCloser.h"
 #include "support/PrintQString.h"
+#include "support/UnreadableMimeData.h"
 #include "support/WindowWithControls.h"
 
 #include <QAccessible>
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -609,6 +612,61 @@ INSTANTIATE_TEST_SUITE_P(
                     DropCase{"OntoTheSelection", true, true, 1, 3, 2, true, "abXYcdef"},
                     DropCase{"OfDataWithoutText", false, true, 6, 0, 2, false, "abcdef"},
                     DropCase{"OntoADisabledEditor", true, false, 6, 0, 2, false, "abcdef"}),
+    CaseName());
+
+// A text put in whose reading runs out of memory, by each way that puts text in.
+struct UnreadableCase : NamedCase
+{
+    std::function<void(LineEditor &)> putIn;
+};
+
+void PasteUnreadable(LineEditor &editor, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QGuiApplication::clipboard()->setMimeData(new UnreadableMimeData);
+    QTest::keyClick(&editor, key, modifiers);
+}
+
+using UnreadableText = WithCases<EditorBesideALineEdit, UnreadableCase>;
+
+TEST_P(UnreadableText, LeavesTheTextAsItWasAndSaysSoInOneWarning)
+{
+    editor->setText(QStringLiteral("12"));
+    editor->setSelection(0, 1);
+    editor->setFocus();
+    QSignalSpy changed(editor, &LineEditor::textChanged);
+    ErrorBoxCloser boxes;
+
+    GetParam().putIn(*editor);
+    EXPECT_EQ(editor->text(), "12");
+    EXPECT_EQ(editor->selectedText(), "1");
+    EXPECT_TRUE(changed.isEmpty());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "Недостаточно памяти: текст не вставлен.");
+    EXPECT_EQ(boxes.Shown()[0].icon, QMessageBox::Warning);
+
+    QTest::keyClicks(editor, QStringLiteral("5"));
+    EXPECT_EQ(editor->text(), "52") << "the editor goes on taking keys";
+    QGuiApplication::clipboard()->clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEditor, UnreadableText,
+    testing::Values(UnreadableCase{"CtrlV",
+                                   [](LineEditor &editor) {
+                                       PasteUnreadable(editor, Qt::Key_V, Qt::ControlModifier);
+                                   }},
+                    UnreadableCase{"ShiftInsert",
+                                   [](LineEditor &editor) {
+                                       PasteUnreadable(editor, Qt::Key_Insert, Qt::ShiftModifier);
+                                   }},
+                    UnreadableCase{"Drop",
+                                   [](LineEditor &editor) {
+                                       const UnreadableMimeData data;
+                                       const DropOutcome dropped =
+                                           DropOn(&editor, editor.CharacterRect(1).center(), data);
+                                       EXPECT_TRUE(dropped.dropped)
+                                           << "the drop was refused, not failed";
+                                   }}),
     CaseName());
 
 } // namespace
