@@ -13,7 +13,7 @@ namespace {
     message += '\'';
     message += text;
     message += "' is not a valid integer value";
-    throw EConvertError(std::move(message));
+    throw EConvertError(std::move(message), Exception::Quote{1, text.size()});
 }
 
 int HexDigitValue(char c)

@@ -8,6 +8,7 @@
 #include "support/Cases.h"
 #include "support/ErrorBoxCloser.h"
 #include "support/PrintQString.h"
+#include "support/RefusedBoxText.h"
 #include "support/ShownMainWindow.h"
 
 #include <QClipboard>
@@ -192,7 +193,7 @@ TEST_F(Clipboard, ABadLineStopsTheRecalculationWithOneErrorBox)
 {
     TypeX(3, "5");
     PasteAt(0, 1, "1\t-\nabc\t7\n");
-    EXPECT_EQ(BoxTexts(QMessageBox::Critical), QStringList("'abc' is not a valid integer value."));
+    EXPECT_EQ(BoxTexts(QMessageBox::Critical), QStringList(RefusedBoxText("abc")));
     EXPECT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(Column(0), QStringList({"1", "abc", "5"}));
     EXPECT_EQ(Column(1), QStringList({"1", "7", "25"}))
@@ -204,7 +205,7 @@ TEST_F(Clipboard, TheLinesLeftOutAreToldAfterTheErrorBox)
     SetCount(100);
     PasteAt(0, 100, "x\n1\n");
     ASSERT_EQ(boxes.Shown().size(), 2u);
-    EXPECT_EQ(boxes.Shown()[0].text, "'x' is not a valid integer value.");
+    EXPECT_EQ(boxes.Shown()[0].text, RefusedBoxText("x"));
     EXPECT_EQ(boxes.Shown()[1].text, "Не вставлено строк: 1 (в таблице не больше 100 строк).");
 }
 

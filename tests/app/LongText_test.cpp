@@ -52,9 +52,9 @@ TEST_F(LongText, TheErrorBoxShowsTheTextShortenedAndWholeWithinTheScreen)
     PasteIntoX(pasted);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     const ShownErrorBox &box = boxes.Shown()[0];
-    EXPECT_LE(box.text.size(), ErrorBoxMessageLimit + 1);
-    EXPECT_TRUE(box.text.startsWith(QStringLiteral("'111")));
-    EXPECT_TRUE(box.text.endsWith(QStringLiteral("999' is not a valid integer value.")));
+    EXPECT_LE(box.text.size(), ErrorBoxMessageLimit + 3) << "the isolates and the full stop";
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("'\u2068111")));
+    EXPECT_TRUE(box.text.endsWith(QStringLiteral("999\u2069' is not a valid integer value.")));
     EXPECT_TRUE(box.textWhole) << "a line of the box is cut off";
     const QSize screen = form.screen()->availableGeometry().size();
     EXPECT_LE(box.frame.width(), screen.width());

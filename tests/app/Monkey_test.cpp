@@ -378,8 +378,7 @@ protected:
                         [](const ShownErrorBox &box) { return box.icon == QMessageBox::Critical; });
                     ASSERT_NE(errorBox, boxes.Shown().rend() - boxesBefore)
                         << "no error box for row " << row;
-                    EXPECT_EQ(errorBox->text.toStdString(),
-                              ErrorBoxText(ErrorMessage(error)).toStdString());
+                    EXPECT_EQ(errorBox->text.toStdString(), ErrorBoxText(error).toStdString());
                     return;
                 }
             }

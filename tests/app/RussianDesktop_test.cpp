@@ -8,6 +8,7 @@
 #include "gui/text/LineEditor.h"
 #include "support/ErrorBoxCloser.h"
 #include "support/PrintQString.h"
+#include "support/RefusedBoxText.h"
 #include "support/ShownMainWindow.h"
 
 #include <QMenu>
@@ -69,7 +70,7 @@ TEST_F(RussianDesktop, TheProgramsOwnTextsAreUnchanged)
     QTest::mouseClick(form.GridOut->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::keyClicks(QApplication::focusWidget(), "-");
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, "'-' is not a valid integer value.");
+    EXPECT_EQ(boxes.Shown()[0].text, RefusedBoxText("-"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/Cases.h"
 #include "support/ErrorBoxCloser.h"
 #include "support/PrintQString.h"
+#include "support/RefusedBoxText.h"
 #include "support/ShownMainWindow.h"
 
 #include <QTest>
@@ -142,7 +143,7 @@ TEST_F(RunningWindow, ALoneMinusIsReportedAndTheTypingGoesOn)
     ErrorBoxCloser boxes;
     TypeIntoCell(0, 2, QStringLiteral("-"));
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, QStringLiteral("'-' is not a valid integer value."));
+    EXPECT_EQ(boxes.Shown()[0].text, RefusedBoxText("-"));
     EXPECT_EQ(boxes.Shown()[0].title, Application->Title());
     EXPECT_EQ(boxes.Shown()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(Column(1), QStringList({"Ошибка", "", ""}))

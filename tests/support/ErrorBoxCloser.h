@@ -18,6 +18,7 @@
 struct ShownErrorBox
 {
     QString text;
+    Qt::TextFormat format;
     QString title;
     QMessageBox::Icon icon;
     QRect frame;
@@ -53,8 +54,8 @@ private:
             return;
         if (whileOpen_)
             whileOpen_();
-        shown_.push_back(
-            {box->text(), box->windowTitle(), box->icon(), box->frameGeometry(), TextWhole(*box)});
+        shown_.push_back({box->text(), box->textFormat(), box->windowTitle(), box->icon(),
+                          box->frameGeometry(), TextWhole(*box)});
         box->button(QMessageBox::Ok)->click();
     }
 

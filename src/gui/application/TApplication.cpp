@@ -68,6 +68,5 @@ void TApplication::Run()
 // loop") and name the Qt behaviour they work around.
 void TApplication::ShowException(const std::exception &error)
 {
-    ShowModalMessage(QMessageBox::Critical, title_, ErrorBoxText(ErrorMessage(error)),
-                     focusWidget());
+    ShowModalMessage(QMessageBox::Critical, title_, ErrorBoxText(error), focusWidget());
 }

@@ -36,6 +36,8 @@ void ShowModalMessage(QMessageBox::Icon icon, const QString &caption, const QStr
     QMessageBox box(icon, caption, text, QMessageBox::Ok,
                     focusAfter ? focusAfter->window() : QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    // Left to guess, the box would take a text that looks like HTML for rich text.
+    box.setTextFormat(Qt::PlainText);
     ShareButtonIcon(box);
     box.exec();
 

@@ -115,6 +115,48 @@ INSTANTIATE_TEST_SUITE_P(
                     LongCase{"PairsThenALetter", Emoji.repeated(200) + u'a'}),
     CaseName());
 
+struct QuotedCase : NamedCase
+{
+    QString message;
+    QuotedStretch quoted;
+    QString expected;
+};
+
+class QuotedText : public testing::TestWithParam<QuotedCase>
+{
+};
+
+// The isolates go in after the message is shortened: where the cut falls inside the quoted
+// stretch, the "…" is inside them too.
+TEST_P(QuotedText, IsSetApartByIsolatesThatTheCutNeverDrops)
+{
+    EXPECT_EQ(ErrorBoxText(GetParam().message, GetParam().quoted), GetParam().expected);
+}
+
+const QString A = QString(100, u'a');
+const QString B = QString(100, u'b');
+const QChar Isolate = u'\u2068';
+const QChar IsolateEnd = u'\u2069';
+
+INSTANTIATE_TEST_SUITE_P(
+    ApplicationTexts, QuotedText,
+    testing::Values(QuotedCase{"AtTheEnd", u"no 'ab"_qs, {4, 6}, u"no '\u2068ab\u2069."_qs},
+                    QuotedCase{"Empty", u"'' is bad"_qs, {1, 1}, u"'\u2068\u2069' is bad."_qs},
+                    QuotedCase{"AroundTheCut",
+                               A + B,
+                               {50, 150},
+                               A.first(50) + Isolate + A.first(9) + u'…' + B.first(10) +
+                                   IsolateEnd + B.first(50) + u'.'},
+                    QuotedCase{"StartingInTheCut",
+                               A + B,
+                               {100, 200},
+                               A.first(59) + Isolate + u'…' + B.first(60) + IsolateEnd + u'.'},
+                    QuotedCase{"EndingInTheCut",
+                               A + B,
+                               {0, 100},
+                               Isolate + A.first(59) + u'…' + IsolateEnd + B.first(60) + u'.'}),
+    CaseName());
+
 TEST(ApplicationTexts, ALongMessageStillGetsItsFullStop)
 {
     const QString message =

@@ -1,18 +1,23 @@
-// The error box shows every character of a text that the conversion refused: a NUL as the symbol
-// "␀", any other character as it is, and a long text shortened in its middle.
+// The error box shows every character of a text that the conversion refused, none of which can
+// change the box's own words: the text is set apart from them by Unicode isolates, a control
+// character is shown as its symbol, HTML as it is written, and a long text is shortened in its
+// middle.
 
 #include "gui/application/TApplication.h"
 #include "gui/base/Numbers.h"
 #include "support/Cases.h"
 #include "support/ErrorBoxCloser.h"
 #include "support/PrintQString.h"
+#include "support/RefusedBoxText.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -27,6 +32,44 @@ QString Ones(qsizetype count)
     return QString(count, u'1');
 }
 
+// Whether `text`, laid out on one line from left to right, shows the box's own words in their
+// order: the opening quote, then every character of the quoted text, then each character of the
+// words after it further right than the one before.
+bool FixedWordsInOrder(const QString &text)
+{
+    QTextLayout layout(text, QApplication::font());
+    QTextOption option(Qt::AlignLeft);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e9);
+    layout.endLayout();
+    const qsizetype wordsStart = text.lastIndexOf(Refused);
+    const qreal opening = line.cursorToX(0);
+    const qreal quoteEnd = line.cursorToX(wordsStart);
+    for (qsizetype i = 1; i < wordsStart; ++i) {
+        const qreal x = line.cursorToX(i);
+        if (x <= opening || x > quoteEnd)
+            return false;
+    }
+    for (qsizetype i = wordsStart + 1; i <= text.size(); ++i) {
+        if (line.cursorToX(i) <= line.cursorToX(i - 1))
+            return false;
+    }
+    return true;
+}
+
+// Whether a character of `text` would break its line, leave a gap or not show at all.
+bool HoldsControls(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar character) {
+        const QChar::Category category = character.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    });
+}
+
 struct RefusedText : NamedCase
 {
     QString text;
@@ -37,7 +80,7 @@ class ErrorBox : public testing::TestWithParam<RefusedText>
 {
 };
 
-TEST_P(ErrorBox, ShowsEveryCharacterOfTheRefusedText)
+TEST_P(ErrorBox, ShowsEveryCharacterOfTheRefusedTextApartFromItsOwnWords)
 {
     ErrorBoxCloser boxes;
     try {
@@ -47,25 +90,43 @@ TEST_P(ErrorBox, ShowsEveryCharacterOfTheRefusedText)
         Application->ShowException(error);
     }
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, GetParam().shown);
-    EXPECT_TRUE(boxes.Shown()[0].textWhole) << "a line of the box is cut off";
+    const ShownErrorBox &box = boxes.Shown()[0];
+    EXPECT_EQ(box.text, GetParam().shown);
+    EXPECT_EQ(box.format, Qt::PlainText);
+    EXPECT_TRUE(box.textWhole) << "a line of the box is cut off";
+    EXPECT_FALSE(HoldsControls(box.text));
+    EXPECT_TRUE(FixedWordsInOrder(box.text));
 }
 
 // Short ASCII texts are read on the stack, all others through UTF-8: both ways are here. The
 // long text is shown as its first 59 and its last 60 characters around "…".
 INSTANTIATE_TEST_SUITE_P(
     TApplication, ErrorBox,
-    testing::Values(RefusedText{"NulInTheMiddle", u"12\0 34"_s, u"'12␀ 34"_s + Refused},
-                    RefusedText{"NulAtTheEnd", u"12\0"_s, u"'12␀"_s + Refused},
-                    RefusedText{"NulAlone", u"\0"_s, u"'␀"_s + Refused},
-                    RefusedText{"NulInALongerText", u"00000000000000000012\0"_s,
-                                u"'00000000000000000012␀"_s + Refused},
-                    RefusedText{"NulAfterCyrillic", u"Ошибка\0x"_s, u"'Ошибка␀x"_s + Refused},
-                    RefusedText{"OtherControlCharacters", u"\t1\x01\x1f\x7f"_s,
-                                u"'\t1\x01\x1f\x7f"_s + Refused},
-                    RefusedText{"NulsNearBothEndsOfAMegabyte",
-                                u"1\0"_s + Ones(1 << 20) + QChar(0) + u'2',
-                                u"'1␀"_s + Ones(56) + u'…' + Ones(28) + u"␀2"_s + Refused}),
+    testing::Values(
+        RefusedText{"NulInTheMiddle", u"12\0 34"_s, RefusedBoxText(u"12␀ 34"_s)},
+        RefusedText{"NulAtTheEnd", u"12\0"_s, RefusedBoxText(u"12␀"_s)},
+        RefusedText{"NulAlone", u"\0"_s, RefusedBoxText(u"␀"_s)},
+        RefusedText{"NulInALongerText", u"00000000000000000012\0"_s,
+                    RefusedBoxText(u"00000000000000000012␀"_s)},
+        RefusedText{"NulAfterCyrillic", u"Ошибка\0x"_s, RefusedBoxText(u"Ошибка␀x"_s)},
+        RefusedText{"RightToLeftOverride", u"\u202e12"_s, RefusedBoxText(u"\u202e12"_s)},
+        RefusedText{"RightToLeftLetters", u"\u05d0\u05d1 12"_s,
+                    RefusedBoxText(u"\u05d0\u05d1 12"_s)},
+        RefusedText{"LineFeed", u"1\n2"_s, RefusedBoxText(u"1␊2"_s)},
+        RefusedText{"CarriageReturn", u"1\r2"_s, RefusedBoxText(u"1␍2"_s)},
+        RefusedText{"Tab", u"\t12"_s, RefusedBoxText(u"␉12"_s)},
+        RefusedText{"Escape", u"\x1b[31m12"_s, RefusedBoxText(u"␛[31m12"_s)},
+        RefusedText{"Delete", u"12\x7f"_s, RefusedBoxText(u"12␡"_s)},
+        RefusedText{"LineSeparator", u"1\u20282"_s, RefusedBoxText(u"1␤2"_s)},
+        RefusedText{"OtherControlCharacters", u"\x01\x1f"_s, RefusedBoxText(u"␁␟"_s)},
+        RefusedText{"Html", u"<b>12"_s, RefusedBoxText(u"<b>12"_s)},
+        RefusedText{"HtmlEntity", u"&lt;"_s, RefusedBoxText(u"&lt;"_s)},
+        RefusedText{"AMix", u"\u202e<i>1\n\r\t\x1b\x7f\0\u2028"_s,
+                    RefusedBoxText(u"\u202e<i>1␊␍␉␛␡␀␤"_s)},
+        RefusedText{"NulsNearBothEndsOfAMegabyte", u"1\0"_s + Ones(1 << 20) + QChar(0) + u'2',
+                    RefusedBoxText(u"1␀"_s + Ones(56) + u'…' + Ones(28) + u"␀2"_s)},
+        RefusedText{"ARightToLeftOverrideInAMegabyte", u"\u202e"_s + Ones(1 << 20),
+                    RefusedBoxText(u"\u202e"_s + Ones(57) + u'…' + Ones(30))}),
     CaseName());
 
 TEST(TApplicationErrorBox, ShowsAnyOtherErrorAsItsMessage)
