@@ -7,6 +7,7 @@
 #include "support/Cases.h"
 #include "support/PrintAccessibleRole.h"
 #include "support/PrintQString.h"
+#include "support/ShowActive.h"
 #include "support/ShownMainWindow.h"
 #include "support/UnnamedStops.h"
 
@@ -91,6 +92,49 @@ TEST_F(ShownWindow, ScrollsWhenMadeSmallerThanItsControls)
     EXPECT_TRUE(form.verticalScrollBar()->isVisible());
     EXPECT_EQ(form.GridOut->geometry(), QRect(8, 8, 321, 233)) << "nothing is anchored";
 }
+
+// The window at the size it opens with on a screen smaller than it, frame taken off: 320 x 240,
+// and 1280 x 1024 at a scale factor of 3.
+struct SmallScreen : NamedCase
+{
+    QSize window;
+};
+
+class OnASmallScreen : public testing::TestWithParam<SmallScreen>
+{
+protected:
+    void SetUp() override
+    {
+        Form1 = &form;
+        BuildForm(form);
+        form.resize(GetParam().window);
+        ASSERT_TRUE(ShowActive(form));
+    }
+    void TearDown() override { Form1 = nullptr; }
+
+    bool InView(const QWidget *control) const
+    {
+        const QRect shown(control->mapTo(form.viewport(), QPoint()), control->size());
+        return form.viewport()->rect().contains(shown);
+    }
+
+    TForm1 form;
+};
+
+TEST_P(OnASmallScreen, ShowsTheFocusedControlAndTabReachesExitInView)
+{
+    ASSERT_EQ(QApplication::focusWidget(), form.EditRow);
+    EXPECT_TRUE(InView(form.EditRow)) << "the count field the window opens with";
+    for (int tab = 0; tab < 2; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form.ButtonExit);
+    EXPECT_TRUE(InView(form.ButtonExit));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowLayout, OnASmallScreen,
+                         testing::Values(SmallScreen{"Of320x240", QSize(318, 215)},
+                                         SmallScreen{"Of1280x1024AtScale3", QSize(425, 316)}),
+                         CaseName());
 
 TEST_F(ShownWindow, PaintsTheAquaHeaderWithItsTextsAndNoHiddenButton)
 {

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The window opens with all of it, window manager's frame included, on the screen: under Openbox
-# and without a window manager, on small screens and at a scale factor of 2; on a screen with
-# room for it, exactly at its designed place (350, 53).
+# and without a window manager, on small screens and at scale factors of 2 and 3; on a screen
+# with room for it, exactly at its designed place (350, 53).
 set -u
 program=$1
 . "$(dirname "$0")/x11.sh"
@@ -96,6 +96,9 @@ check "1280 1024" openbox "framed && $inside && top == 106 && right >= width - 1
     QT_SCALE_FACTOR=2
 check "320 240" openbox "framed && left == 0 && top == 0"
 check "320 240" none "left == 0 && top == 0"
+# On a screen smaller than it, the window opens at the screen's size, all of it on the screen.
+check "320 240" openbox "framed && $inside && right == width && bottom == height"
+check "1280 1024" openbox "framed && $inside && right >= width - 2" QT_SCALE_FACTOR=3
 check "640 480" none "$inside && top == 53 && right == width"
 check "1920 1080" openbox "framed && left == 350 && top == 53"
 check "1024 768" none "left == 350 && top == 53"

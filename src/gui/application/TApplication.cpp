@@ -49,7 +49,7 @@ void TApplication::Run()
 {
     if (!mainForm_)
         return;
-    KeepOnScreen(*mainForm_);
+    FitOnScreen(*mainForm_);
     mainForm_->show();
     // Asks for the focus too: without a window manager nobody else would give it.
     mainForm_->activateWindow();

@@ -5,6 +5,7 @@
 #include "gui/base/Colors.h"
 #include "gui/base/Contrast.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 
@@ -27,6 +28,16 @@ TForm::TForm(QWidget *parent) : QScrollArea(parent), client_(new QWidget)
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus); // the window itself is no tab stop, only its controls
     client_->setAutoFillBackground(true);
+    // In a window smaller than its controls, the control that takes the focus from the keyboard or
+    // as the window opens is scrolled into view, whole where it fits; one that was clicked is in
+    // view already. (QScrollArea scrolls only the caret of an editor into view, and only on Tab.)
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (!now || !client_->isAncestorOf(now) || QGuiApplication::mouseButtons() != Qt::NoButton)
+            return;
+        const QRect control(now->mapTo(client_, QPoint()), now->size());
+        ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + 1,
+                      control.height() / 2 + 1);
+    });
 }
 
 void TForm::Close()

@@ -6,7 +6,7 @@
 
 // A top-level window built from a form description (see FormBuilder.h), which the class info
 // "FormDescription" of the most derived class names. Its controls are placed on a client area
-// that scrolls when the window is made smaller than it.
+// that scrolls when the window is made smaller than it, keeping the focused control in view.
 class TForm : public QScrollArea
 {
     Q_OBJECT

@@ -15,6 +15,16 @@ int PlaceAlong(int start, int length, int areaStart, int areaLength)
         return areaStart;
     return std::clamp(start, areaStart, areaStart + areaLength - length);
 }
+
+// The available area of the screen that a window whose frame is `framed` opens on: the one under
+// its middle, as Qt chooses it.
+QRect OpeningArea(const QWidget &window, const QRect &framed)
+{
+    const QScreen *screen = QGuiApplication::screenAt(framed.center());
+    if (!screen)
+        screen = window.screen();
+    return screen->availableGeometry();
+}
 } // namespace
 
 QPoint PlaceInside(const QRect &frame, const QRect &area)
@@ -23,19 +33,14 @@ QPoint PlaceInside(const QRect &frame, const QRect &area)
                   PlaceAlong(frame.top(), frame.height(), area.top(), area.height()));
 }
 
-void KeepOnScreen(QWidget &window)
+namespace {
+// KeepOnScreen, for a window with the frame `frame`.
+void PlaceOnScreen(QWidget &window, const QMargins &frame)
 {
     // Until the window is shown, its position is that of its frame's top-left corner.
     const QPoint designed = window.pos();
-    // Qt knows no frame before the window is mapped: a window that fits only without it would
-    // open with its lower or right edge off the screen.
-    const QMargins frame = EstimateFrame(window);
     const QRect framed(designed, window.size().grownBy(frame));
-    // The screen it opens on is the one under its middle, as Qt chooses it.
-    const QScreen *screen = QGuiApplication::screenAt(framed.center());
-    if (!screen)
-        screen = window.screen();
-    const QPoint place = PlaceInside(framed, screen->availableGeometry());
+    const QPoint place = PlaceInside(framed, OpeningArea(window, framed));
     if (place == designed)
         return;
     // Once the native window exists but is not mapped, move() places the client area, not the
@@ -45,4 +50,23 @@ void KeepOnScreen(QWidget &window)
         window.setGeometry(QRect(place + QPoint(frame.left(), frame.top()), window.size()));
     else
         window.move(place);
+}
+} // namespace
+
+void KeepOnScreen(QWidget &window)
+{
+    // Qt knows no frame before the window is mapped: a window that fits only without it would
+    // open with its lower or right edge off the screen.
+    PlaceOnScreen(window, EstimateFrame(window));
+}
+
+void FitOnScreen(QWidget &window)
+{
+    // The frame is asked once: a window manager that does not answer costs its wait only once.
+    const QMargins frame = EstimateFrame(window);
+    const QRect framed(window.pos(), window.size().grownBy(frame));
+    const QSize area = OpeningArea(window, framed).size();
+    if (framed.width() > area.width() || framed.height() > area.height())
+        window.resize(framed.size().boundedTo(area).shrunkBy(frame));
+    PlaceOnScreen(window, frame);
 }

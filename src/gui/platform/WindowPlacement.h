@@ -14,3 +14,8 @@ QPoint PlaceInside(const QRect &frame, const QRect &area);
 // Moves the top-level `window`, not yet shown, so that it opens, frame included, within the
 // available geometry of its screen (see PlaceInside); a window that fits is not moved at all.
 void KeepOnScreen(QWidget &window);
+
+// KeepOnScreen for a window that may be larger than the available area of its screen: it is
+// first made no larger, frame included, than that area, so that all of it opens on the screen;
+// its controls are then in reach by scrolling. A window that fits keeps its size.
+void FitOnScreen(QWidget &window);

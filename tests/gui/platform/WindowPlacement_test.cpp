@@ -92,4 +92,30 @@ TEST_F(OnScreen, AWindowOverAnEdgeIsMovedBackAndNotResized)
               QRect(0, 40, area.width() + 100, 100));
 }
 
+struct FitCase : NamedCase
+{
+    QSize size;   // beside the area's size
+    QSize fitted; // the same
+};
+
+using Fit = WithCases<OnScreen, FitCase>;
+
+TEST_P(Fit, MakesAWindowLargerThanTheAreaNoLargerAndKeepsItThere)
+{
+    QWidget window;
+    window.move(area.topLeft() + QPoint(30, 40));
+    window.resize(area.size() + GetParam().size);
+    FitOnScreen(window);
+    EXPECT_EQ(window.size(), area.size() + GetParam().fitted);
+    EXPECT_TRUE(area.contains(window.geometry()));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowPlacement, Fit,
+                         testing::Values(FitCase{"Fitting", QSize(-100, -50), QSize(-100, -50)},
+                                         FitCase{"AsLargeAsTheArea", QSize(0, 0), QSize(0, 0)},
+                                         FitCase{"Wider", QSize(100, -50), QSize(0, -50)},
+                                         FitCase{"Taller", QSize(-100, 50), QSize(-100, 0)},
+                                         FitCase{"LargerBothWays", QSize(100, 50), QSize(0, 0)}),
+                         CaseName());
+
 } // namespace
