@@ -10,6 +10,7 @@
 #include "support/PrintQString.h"
 #include "support/RefusedBoxText.h"
 #include "support/ShownMainWindow.h"
+#include "support/UnreadableMimeData.h"
 
 #include <QClipboard>
 #include <QMimeData>
@@ -198,6 +199,31 @@ TEST_F(Clipboard, ABadLineStopsTheRecalculationWithOneErrorBox)
     EXPECT_EQ(Column(0), QStringList({"1", "abc", "5"}));
     EXPECT_EQ(Column(1), QStringList({"1", "7", "25"}))
         << "the pasted y from the bad row down stays, and so does the old one";
+}
+
+TEST_F(Clipboard, APasteThatRunsOutOfMemoryLeavesTheTableAndTheProgramAsTheyWere)
+{
+    TypeX(2, "4");
+    for (const bool inTheEditor : {false, true}) {
+        GoTo(0, 1);
+        if (inTheEditor)
+            Press(Qt::Key_F2);
+        QGuiApplication::clipboard()->setMimeData(new UnreadableMimeData);
+        Press(CtrlV);
+        if (inTheEditor)
+            Press(Qt::Key_Return);
+    }
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    for (const ShownErrorBox &box : boxes.Shown()) {
+        EXPECT_EQ(box.text, "Недостаточно памяти: текст не вставлен.");
+        EXPECT_EQ(box.title, Application->Title());
+        EXPECT_EQ(box.icon, QMessageBox::Warning);
+    }
+    EXPECT_EQ(Column(0), QStringList({"", "4", ""}));
+    EXPECT_EQ(Column(1), QStringList({ErrorText, "16", ErrorText}));
+
+    PasteAt(0, 3, "5");
+    EXPECT_EQ(Column(1), QStringList({ErrorText, "16", "25"})) << "the program goes on";
 }
 
 TEST_F(Clipboard, TheLinesLeftOutAreToldAfterTheErrorBox)
