@@ -149,6 +149,17 @@ TEST_P(PasteKey, GrowsTheTableThroughTheCountFieldAndSquaresTheColumn)
 
 INSTANTIATE_TEST_SUITE_P(Clipboard, PasteKey, testing::Values(CtrlV, ShiftInsert), CaseName());
 
+TEST_F(Clipboard, PasteOverTheWholeTableStartsAtItsTopRow)
+{
+    GoTo(1, 3);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText("2\n-3\n");
+    Press(CtrlV);
+    EXPECT_EQ(Column(0), QStringList({"2", "-3", ""}));
+    EXPECT_EQ(Column(1), QStringList({"4", "9", ErrorText}));
+    EXPECT_EQ(Grid()->RowCount(), 4);
+}
+
 TEST_F(Clipboard, PasteWithTheCurrentCellInYStillFillsX)
 {
     PasteAt(1, 2, "5\t7\n");

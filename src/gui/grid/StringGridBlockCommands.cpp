@@ -127,8 +127,10 @@ void StringGridBlockCommands::Paste()
     const qsizetype lines = CountLines(text);
     if (lines == 0)
         return;
-    const QModelIndex current = view_.currentIndex();
-    const int firstRow = current.isValid() ? StringGridModel::GridRow(current) : FirstDataRow;
+    // As in a spreadsheet, from the top of the selection, not from the current cell where a
+    // downward selection ended.
+    const QRect selected = SelectedBlock();
+    const int firstRow = selected.isEmpty() ? FirstDataRow : selected.top();
     const qsizetype needed = firstRow + lines;
     if (needed > model_.GridRowCount())
         grid_.needRows(

@@ -16,8 +16,9 @@ class StringGridModel;
 // The commands of a string grid that work on a block of cells, from its keys and from its context
 // menu. Copy puts the selected block of cells (the current cell when nothing else is selected) on
 // the clipboard as lines of tab-separated texts and as an HTML table; Cut copies, then empties
-// the block; Delete empties it; Paste writes the clipboard's lines from column 0 of the current
-// row down, their tab-separated fields into the columns; Select all selects every data cell.
+// the block; Delete empties it; Paste writes the clipboard's lines once from column 0 of the
+// block's top row down, their tab-separated fields into the columns; Select all selects every
+// data cell. The current cell and the selection stay where they are.
 //
 // A command that writes cells is one edit of the user's, reported once with OnSetEditText for
 // the block's first cell; where the grid allows no editing there is none. A paste that runs past

@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -165,6 +167,64 @@ TEST_F(GridBlockCommands, PasteWritesFromColumnZeroOfTheCurrentRowAndReportsOnce
     EXPECT_EQ(events_.log, QStringList("edit 0 2 7"));
     EXPECT_EQ(grid_->currentIndex(), grid_->model()->index(1, 1)) << "the current cell stays";
 }
+
+// Keys that select a block from a current cell in column y, the clipboard's text pasted over it,
+// and the x column and the events that follow.
+struct SelectedPasteCase : NamedCase
+{
+    int fromRow;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    QString clipboard;
+    QStringList x;
+    QStringList log;
+};
+
+using PasteOverASelection = WithCases<GridBlockCommands, SelectedPasteCase>;
+
+TEST_P(PasteOverASelection, StartsAtTheTopRowOfTheBlockOnceAndKeepsCurrentCellAndSelection)
+{
+    const SelectedPasteCase &c = GetParam();
+    Listen();
+    GoTo(1, c.fromRow);
+    for (const auto &[key, modifiers] : c.keys)
+        Press(key, modifiers);
+    const QModelIndex current = grid_->currentIndex();
+    const QItemSelection selection = grid_->selectionModel()->selection();
+    Paste(c.clipboard);
+    EXPECT_EQ(Column(0), c.x);
+    EXPECT_EQ(events_.log, c.log);
+    EXPECT_EQ(grid_->currentIndex(), current);
+    EXPECT_EQ(grid_->selectionModel()->selection(), selection);
+}
+
+constexpr auto Shift = Qt::ShiftModifier;
+constexpr auto Ctrl = Qt::ControlModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    GridBlockCommands, PasteOverASelection,
+    testing::Values(
+        SelectedPasteCase{"SelectAllFromRowThree",
+                          3,
+                          {{Qt::Key_A, Ctrl}},
+                          "a\nb",
+                          {"a", "b", "3"},
+                          {"edit 0 1 a"}},
+        SelectedPasteCase{"SelectAllGrowsFromRowOne",
+                          3,
+                          {{Qt::Key_A, Ctrl}},
+                          "a\nb\nc\nd",
+                          {"a", "b", "c", "d"},
+                          {"rows 5", "edit 0 1 a"}},
+        SelectedPasteCase{"ShiftDownNotRepeated",
+                          1,
+                          {{Qt::Key_Down, Shift}, {Qt::Key_Down, Shift}},
+                          "a",
+                          {"a", "2", "3"},
+                          {"edit 0 1 a"}},
+        SelectedPasteCase{
+            "ShiftUp", 3, {{Qt::Key_Up, Shift}}, "a\nb", {"1", "a", "b"}, {"edit 0 2 a"}},
+        SelectedPasteCase{"NoRangeAtTheCurrentRow", 2, {}, "a", {"1", "a", "3"}, {"edit 0 2 a"}}),
+    CaseName());
 
 struct GrowCase : NamedCase
 {
