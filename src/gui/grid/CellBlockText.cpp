@@ -1,48 +1,112 @@
 #include "CellBlockText.h"
 
+#include <algorithm>
+
 namespace {
 
-// Where the line starting at `from` ends, and where the next one starts.
-struct LineEnd
+constexpr QChar Quote = u'"';
+
+bool EndsField(QChar c)
 {
-    qsizetype end;
-    qsizetype next;
+    return c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+// What follows a field: a tab, a line break or the end of the text.
+enum class FieldEnd
+{
+    Tab,
+    Line,
+    Text
 };
 
-LineEnd FindLineEnd(QStringView text, qsizetype from)
+// Where a field's text is in the clipboard's text, and what follows it.
+struct FieldSpan
 {
-    for (qsizetype i = from; i < text.size(); ++i) {
-        if (text[i] == u'\n')
-            return {i, i + 1};
-        if (text[i] == u'\r')
-            return {i, i + 1 < text.size() && text[i + 1] == u'\n' ? i + 2 : i + 1};
+    qsizetype start;
+    qsizetype end;
+    bool quoted; // its text is between quotes, its quotes doubled
+    FieldEnd endsWith = FieldEnd::Text;
+    qsizetype next = 0; // where the next field starts
+};
+
+// The closing quote of the quoted field that opens at `from`, or -1 when there is none followed
+// by the end of a field: such a field is no quoted field but a text of its own.
+qsizetype ClosingQuote(QStringView text, qsizetype from)
+{
+    for (qsizetype i = text.indexOf(Quote, from + 1); i >= 0; i = text.indexOf(Quote, i + 2)) {
+        if (i + 1 < text.size() && text[i + 1] == Quote)
+            continue;
+        return i + 1 == text.size() || EndsField(text[i + 1]) ? i : -1;
     }
-    return {text.size(), text.size()};
+    return -1;
 }
 
-QStringList SplitFields(QStringView line, qsizetype maxFields)
+// Scans once, whether the field is kept or not, so that skipping a field costs no copy.
+FieldSpan FindField(QStringView text, qsizetype from)
 {
-    QStringList fields;
-    qsizetype start = 0;
-    while (fields.size() < maxFields) {
-        const qsizetype tab = line.indexOf(u'\t', start);
-        if (tab < 0) {
-            fields.append(line.mid(start).toString());
-            break;
-        }
-        fields.append(line.mid(start, tab - start).toString());
-        start = tab + 1;
+    const qsizetype closing =
+        from < text.size() && text[from] == Quote ? ClosingQuote(text, from) : -1;
+    FieldSpan field{from, from, false};
+    qsizetype end = from; // past the field's text, and past its closing quote when it is quoted
+    if (closing >= 0) {
+        field = {from + 1, closing, true};
+        end = closing + 1;
+    } else {
+        while (end < text.size() && !EndsField(text[end]))
+            ++end;
+        field.end = end;
     }
-    return fields;
+    field.next = end;
+    if (end == text.size())
+        return field;
+    field.endsWith = text[end] == u'\t' ? FieldEnd::Tab : FieldEnd::Line;
+    field.next = end + 1;
+    if (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
+        ++field.next;
+    return field;
 }
 
-// Escaped for element content and attribute values alike.
+QString FieldText(QStringView text, const FieldSpan &field)
+{
+    QString fieldText = text.mid(field.start, field.end - field.start).toString();
+    if (field.quoted)
+        fieldText.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return fieldText;
+}
+
+// Where the line starting at `from` ends, after its quoted fields; its first `maxFields` fields
+// are added to `fields` when that is given.
+qsizetype ReadLine(QStringView text, qsizetype from, qsizetype maxFields, QStringList *fields)
+{
+    for (qsizetype start = from, count = 0;; ++count) {
+        const FieldSpan field = FindField(text, start);
+        if (fields && count < maxFields)
+            fields->append(FieldText(text, field));
+        if (field.endsWith != FieldEnd::Tab)
+            return field.next;
+        start = field.next;
+    }
+}
+
+// Quoted as spreadsheets quote in their tab-separated text, so that it reads back as one field.
+QString FieldForText(const QString &cell)
+{
+    const bool plain = std::none_of(cell.cbegin(), cell.cend(),
+                                    [](QChar c) { return c == Quote || EndsField(c); });
+    if (plain)
+        return cell;
+    QString quoted = cell;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return Quote + quoted + Quote;
+}
+
+// Escaped for element content and attribute values alike, each line break made a <br>.
 QString EscapedForHtml(const QString &text)
 {
     QString escaped;
     escaped.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        switch (text[i].unicode()) {
         case u'&':
             escaped += QStringLiteral("&amp;");
             break;
@@ -58,8 +122,16 @@ QString EscapedForHtml(const QString &text)
         case u'\'':
             escaped += QStringLiteral("&#39;");
             break;
+        case u'\r':
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            escaped += QStringLiteral("<br>");
+            break;
+        case u'\n':
+            escaped += QStringLiteral("<br>");
+            break;
         default:
-            escaped += c;
+            escaped += text[i];
         }
     }
     return escaped;
@@ -70,7 +142,7 @@ QString EscapedForHtml(const QString &text)
 qsizetype CountLines(QStringView text)
 {
     qsizetype lines = 0;
-    for (qsizetype start = 0; start < text.size(); start = FindLineEnd(text, start).next)
+    for (qsizetype start = 0; start < text.size(); start = ReadLine(text, start, 0, nullptr))
         ++lines;
     return lines;
 }
@@ -79,9 +151,9 @@ CellBlock ReadCellBlock(QStringView text, qsizetype maxLines, qsizetype maxField
 {
     CellBlock block;
     for (qsizetype start = 0; start < text.size() && block.size() < maxLines;) {
-        const LineEnd end = FindLineEnd(text, start);
-        block.append(SplitFields(text.mid(start, end.end - start), maxFields));
-        start = end.next;
+        QStringList fields;
+        start = ReadLine(text, start, maxFields, &fields);
+        block.append(fields);
     }
     return block;
 }
@@ -89,8 +161,14 @@ CellBlock ReadCellBlock(QStringView text, qsizetype maxLines, qsizetype maxField
 QString CellBlockToText(const CellBlock &block)
 {
     QString text;
-    for (const QStringList &row : block)
-        text += row.join(u'\t') + u'\n';
+    for (const QStringList &row : block) {
+        for (qsizetype column = 0; column < row.size(); ++column) {
+            if (column > 0)
+                text += u'\t';
+            text += FieldForText(row[column]);
+        }
+        text += u'\n';
+    }
     return text;
 }
 

@@ -226,6 +226,28 @@ INSTANTIATE_TEST_SUITE_P(
         SelectedPasteCase{"NoRangeAtTheCurrentRow", 2, {}, "a", {"1", "a", "3"}, {"edit 0 2 a"}}),
     CaseName());
 
+TEST_F(GridBlockCommands, CellsWithTabsBreaksAndQuotesComeBackAsTheyWere)
+{
+    const QStringList texts{"77\n88", "a\tb"};
+    grid_->SetCells(0, 1, texts[0]);
+    grid_->SetCells(1, 1, texts[1]);
+    grid_->SetCells(0, 2, "\"5\"");
+    GoTo(0, 1);
+    Press(Qt::Key_Down, Qt::ShiftModifier);
+    Press(Qt::Key_Right, Qt::ShiftModifier);
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->html(),
+              "<meta charset=\"utf-8\"><table><tr><td>77<br>88</td><td>a\tb</td></tr>"
+              "<tr><td>&quot;5&quot;</td><td>old</td></tr></table>\n");
+
+    Listen();
+    GoTo(0, 2);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Column(0), QStringList({texts[0], texts[0], "\"5\""}));
+    EXPECT_EQ(Column(1), QStringList({texts[1], texts[1], "old"}));
+    EXPECT_EQ(events_.log, QStringList("edit 0 2 77\n88")) << "no row asked for, none left out";
+}
+
 struct GrowCase : NamedCase
 {
     int rowLimit;
