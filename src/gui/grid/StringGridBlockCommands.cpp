@@ -17,15 +17,7 @@
 #include <limits>
 #include <memory>
 #include <utility>
-
-namespace {
-QAction *AddCommand(QMenu &menu, const QString &text, QKeySequence::StandardKey key)
-{
-    QAction *action = menu.addAction(text);
-    action->setShortcut(key);
-    return action;
-}
-} // namespace
+#include <vector>
 
 StringGridBlockCommands::StringGridBlockCommands(QAbstractItemView &view, StringGridModel &model,
                                                  Grid grid)
@@ -51,17 +43,31 @@ bool StringGridBlockCommands::RunKey(const QKeyEvent &event)
     return true;
 }
 
-void StringGridBlockCommands::ShowMenu(const QPoint &position)
+void StringGridBlockCommands::ShowMenu(const QPoint &position, MenuPlace place)
 {
     QMenu menu(&view_);
-    QAction *cut = AddCommand(menu, QStringLiteral("Вырезать"), QKeySequence::Cut);
-    QAction *copy = AddCommand(menu, QStringLiteral("Копировать"), QKeySequence::Copy);
-    QAction *paste = AddCommand(menu, QStringLiteral("Вставить"), QKeySequence::Paste);
-    QAction *clear = AddCommand(menu, QStringLiteral("Удалить"), QKeySequence::Delete);
-    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
-    cut->setEnabled(EditingAllowed());
-    paste->setEnabled(EditingAllowed() && clipboard && clipboard->hasText());
-    clear->setEnabled(EditingAllowed());
+    // Each command runs once the menu has closed, as it would from its key.
+    std::vector<std::pair<QAction *, void (StringGridBlockCommands::*)()>> commands;
+    const auto add = [&](const QString &text, QKeySequence::StandardKey key,
+                         void (StringGridBlockCommands::*command)(), bool enabled) {
+        QAction *action = menu.addAction(text);
+        action->setShortcut(key);
+        action->setEnabled(enabled);
+        commands.emplace_back(action, command);
+    };
+    if (place == MenuPlace::OnCells) {
+        const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+        add(QStringLiteral("Вырезать"), QKeySequence::Cut, &StringGridBlockCommands::Cut,
+            EditingAllowed());
+        add(QStringLiteral("Копировать"), QKeySequence::Copy, &StringGridBlockCommands::Copy, true);
+        add(QStringLiteral("Вставить"), QKeySequence::Paste, &StringGridBlockCommands::Paste,
+            EditingAllowed() && clipboard && clipboard->hasText());
+        add(QStringLiteral("Удалить"), QKeySequence::Delete, &StringGridBlockCommands::Delete,
+            EditingAllowed());
+        menu.addSeparator();
+    }
+    add(QStringLiteral("Выделить всё"), QKeySequence::SelectAll,
+        &StringGridBlockCommands::SelectAll, true);
     for (const QList<QPointer<QAction>> &group : std::as_const(tableCommands_)) {
         menu.addSeparator();
         for (QAction *command : group) {
@@ -71,14 +77,10 @@ void StringGridBlockCommands::ShowMenu(const QPoint &position)
     }
 
     const QAction *chosen = menu.exec(position);
-    if (chosen == cut)
-        Run(&StringGridBlockCommands::Cut);
-    else if (chosen == copy)
-        Run(&StringGridBlockCommands::Copy);
-    else if (chosen == paste)
-        Run(&StringGridBlockCommands::Paste);
-    else if (chosen == clear)
-        Run(&StringGridBlockCommands::Delete);
+    for (const auto &[action, command] : commands) {
+        if (action == chosen)
+            Run(command);
+    }
 }
 
 void StringGridBlockCommands::Run(void (StringGridBlockCommands::*command)())

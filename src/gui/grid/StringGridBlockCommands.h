@@ -40,9 +40,17 @@ public:
 
     // Runs the command that `event` is the key of; false when it is none.
     bool RunKey(const QKeyEvent &event);
-    // The menu of the commands that take a block, then the groups of table-wide commands, each
-    // after a separator, opened at `position` on the screen.
-    void ShowMenu(const QPoint &position);
+    // Where the menu is opened: on the cells, whose block its commands take, or on the empty
+    // space beside them, where it offers only the commands that act on no particular cell.
+    enum class MenuPlace
+    {
+        OnCells,
+        OffCells
+    };
+
+    // The menu opened at `position` on the screen: on the cells, the commands that take a block;
+    // then Select all and the groups of table-wide commands, each after a separator.
+    void ShowMenu(const QPoint &position, MenuPlace place);
     // Adds a group of commands that act on the whole table to the end of the menu. The grid does
     // not own them: they are actions of the window, whose shortcuts work wherever the focus is.
     void AddTableCommands(const QList<QAction *> &commands);

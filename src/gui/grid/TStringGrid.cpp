@@ -197,8 +197,10 @@ void TStringGrid::keyPressEvent(QKeyEvent *event)
 void TStringGrid::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
-    // A right click inside the selection keeps it, for the context menu to act on.
-    if (event->button() == Qt::RightButton && selectionModel()->isSelected(index))
+    // A right click inside the selection keeps it, for the context menu to act on; off the cells
+    // it keeps the selection too, for that menu acts on none of them.
+    if (event->button() == Qt::RightButton &&
+        (!index.isValid() || selectionModel()->isSelected(index)))
         return;
     const bool onCurrentCell =
         event->button() == Qt::LeftButton && index.isValid() && index == currentIndex();
@@ -239,13 +241,20 @@ void TStringGrid::AddTableCommands(const QList<QAction *> &commands)
 
 void TStringGrid::contextMenuEvent(QContextMenuEvent *event)
 {
-    // From the keyboard, the menu opens on the current cell. Qt places it by the view's input
-    // cursor rectangle, which the view gives in its viewport's coordinates and Qt takes for the
-    // view's own: a header's height too high (Qt 6.4.2).
-    QPoint position = event->globalPos();
-    if (event->reason() == QContextMenuEvent::Keyboard && currentIndex().isValid())
-        position = viewport()->mapToGlobal(visualRect(currentIndex()).center());
-    blockCommands_->ShowMenu(position);
+    // The menu is that of the current cell from the keyboard and of the cell under the mouse
+    // otherwise. Off the cells, where the current cell may be out of view, it offers only the
+    // commands that act on none of them.
+    const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const QModelIndex cell = fromKeyboard ? currentIndex() : indexAt(event->pos());
+    // Qt places a keyboard menu by the view's input cursor rectangle, which the view gives in its
+    // viewport's coordinates and Qt takes for the view's own: a header's height too high
+    // (Qt 6.4.2).
+    const QPoint position = fromKeyboard && cell.isValid()
+                                ? viewport()->mapToGlobal(visualRect(cell).center())
+                                : event->globalPos();
+    blockCommands_->ShowMenu(position, cell.isValid()
+                                           ? StringGridBlockCommands::MenuPlace::OnCells
+                                           : StringGridBlockCommands::MenuPlace::OffCells);
 }
 
 void TStringGrid::focusInEvent(QFocusEvent *event)

@@ -108,10 +108,12 @@ protected:
     // Through the window, as the platform delivers it: only then does a context menu follow.
     void RightClick(int column, int row)
     {
-        const QPoint cell =
-            grid_->visualRect(grid_->model()->index(row - FirstDataRow, column)).center();
+        RightClickAt(grid_->visualRect(grid_->model()->index(row - FirstDataRow, column)).center());
+    }
+    void RightClickAt(const QPoint &inViewport)
+    {
         QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {},
-                          grid_->viewport()->mapTo(window_.get(), cell));
+                          grid_->viewport()->mapTo(window_.get(), inViewport));
     }
     void Paste(const QString &text)
     {
@@ -407,11 +409,13 @@ TEST_F(GridBlockCommands, TheMenuKeyOpensTheCommandsWithTheirKeysOnTheCurrentCel
     QApplication::sendEvent(grid_, &menuKey);
     ASSERT_TRUE(closer.Opened());
     EXPECT_EQ(closer.Position(), grid_->viewport()->mapToGlobal(cursor));
-    EXPECT_EQ(closer.Entries(),
-              (std::vector<ShownMenuEntry>{{"Вырезать", QKeySequence(Qt::CTRL | Qt::Key_X), true},
-                                           {"Копировать", QKeySequence(Qt::CTRL | Qt::Key_C), true},
-                                           {"Вставить", QKeySequence(Qt::CTRL | Qt::Key_V), false},
-                                           {"Удалить", QKeySequence(Qt::Key_Delete), true}}));
+    EXPECT_EQ(closer.Entries(), (std::vector<ShownMenuEntry>{
+                                    {"Вырезать", QKeySequence(Qt::CTRL | Qt::Key_X), true},
+                                    {"Копировать", QKeySequence(Qt::CTRL | Qt::Key_C), true},
+                                    {"Вставить", QKeySequence(Qt::CTRL | Qt::Key_V), false},
+                                    {"Удалить", QKeySequence(Qt::Key_Delete), true},
+                                    {"", {}, true},
+                                    {"Выделить всё", QKeySequence(Qt::CTRL | Qt::Key_A), true}}));
 
     QGuiApplication::clipboard()->setText("5");
     MenuPicker picker;
@@ -440,6 +444,44 @@ TEST_F(GridBlockCommands, TableWideCommandsFollowTheBlockCommandsInGroupsOfTheir
                                                  {"График", {}, true}}));
     EXPECT_EQ(plotted, 1);
 }
+
+struct EmptySpaceCase : NamedCase
+{
+    QPoint inViewport;
+};
+
+using RightClickOffTheCells = WithCases<GridBlockCommands, EmptySpaceCase>;
+
+TEST_P(RightClickOffTheCells, OffersOnlyTheCommandsThatActOnNoParticularCell)
+{
+    QGuiApplication::clipboard()->setText("5");
+    QAction save(QStringLiteral("Сохранить"));
+    grid_->AddTableCommands({&save});
+    GoTo(1, 3);
+    Press(Qt::Key_Up, Qt::ShiftModifier);
+    {
+        MenuPicker closer;
+        RightClickAt(GetParam().inViewport);
+        ASSERT_TRUE(closer.Opened());
+    }
+    EXPECT_EQ(grid_->selectionModel()->selectedIndexes().size(), 2) << "the selection stays";
+    MenuPicker picker(QStringLiteral("Выделить всё"));
+    RightClickAt(GetParam().inViewport);
+    ASSERT_TRUE(picker.Opened());
+    EXPECT_EQ(picker.Entries(), (std::vector<ShownMenuEntry>{
+                                    {"Выделить всё", QKeySequence(Qt::CTRL | Qt::Key_A), true},
+                                    {"", {}, true},
+                                    {"Сохранить", {}, true}}));
+    EXPECT_EQ(grid_->selectionModel()->selectedIndexes().size(), 6);
+    EXPECT_EQ(grid_->currentIndex(), grid_->model()->index(1, 1)) << "the current cell stays";
+}
+
+// The three data rows end 72 px down the viewport, the two columns 128 px across.
+INSTANTIATE_TEST_SUITE_P(GridBlockCommands, RightClickOffTheCells,
+                         testing::Values(EmptySpaceCase{"BelowTheCells", {30, 150}},
+                                         EmptySpaceCase{"RightOfTheCells", {200, 30}},
+                                         EmptySpaceCase{"BelowAndRight", {200, 150}}),
+                         CaseName());
 
 TEST_F(GridBlockCommands, ARightClickInsideTheSelectionKeepsItForTheMenu)
 {
