@@ -48,3 +48,16 @@ void GridCellPainter::Paint(QPainter &painter, const QRect &cell, const QString 
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                      text.left(std::max(textArea.width(), 0)));
 }
+
+void GridCellPainter::PaintFocusFrame(QPainter &painter, const QRect &cell,
+                                      const QColor &color) const
+{
+    const QRect interior = Interior(cell);
+    const QRect inside = interior.adjusted(LineWidth, LineWidth, -LineWidth, -LineWidth);
+    for (const QRect &edge :
+         {QRect(interior.left(), interior.top(), interior.width(), LineWidth),
+          QRect(interior.left(), inside.bottom() + 1, interior.width(), LineWidth),
+          QRect(interior.left(), inside.top(), LineWidth, inside.height()),
+          QRect(inside.right() + 1, inside.top(), LineWidth, inside.height())})
+        painter.fillRect(edge, color);
+}

@@ -39,6 +39,8 @@ public:
 
     void Paint(QPainter &painter, const QRect &cell, const QString &text,
                const CellColors &colors) const;
+    // The mark of the current cell: a 1-px frame just inside its grid lines, clear of its text.
+    void PaintFocusFrame(QPainter &painter, const QRect &cell, const QColor &color) const;
 
 private:
     bool verticalLine_;

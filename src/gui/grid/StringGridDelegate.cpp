@@ -36,14 +36,11 @@ void StringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
     painter->save();
     cellPainter_.Paint(*painter, option.rect, index.data(Qt::DisplayRole).toString(), colors);
-    if (option.state.testFlag(QStyle::State_HasFocus)) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.rect = cellPainter_.Interior(option.rect);
-        focus.backgroundColor = colors.background;
-        option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter,
-                                              option.widget);
-    }
+    // Whatever gave the grid the focus: the style draws its focus frame only after a focus
+    // change from the keyboard, which leaves no mark at all after a click. In the text's colour,
+    // it reads wherever the text does.
+    if (option.state.testFlag(QStyle::State_HasFocus))
+        cellPainter_.PaintFocusFrame(*painter, option.rect, colors.text);
     painter->restore();
 }
 

@@ -507,6 +507,54 @@ TEST_F(StringGridTest, ShiftWithArrowsSelectsARectangleDrawnAroundTheCurrentCell
               palette.color(QPalette::Active, QPalette::Highlight));
 }
 
+struct PaletteCase : NamedCase
+{
+    QColor base;
+    QColor text;
+};
+
+using FocusFrame = WithCases<StringGridTest, PaletteCase>;
+
+TEST_P(FocusFrame, MarksTheCurrentCellInTheTextColourWhileTheGridHasTheFocus)
+{
+    QPalette palette = grid_->palette();
+    palette.setColor(QPalette::Base, GetParam().base);
+    palette.setColor(QPalette::Text, GetParam().text);
+    grid_->setPalette(palette);
+    const QRect cell = grid_->visualRect(CellIndex(1, 2));
+    // The middle of each edge of the frame, just inside the cell's grid lines, and a point inside.
+    const std::vector<QPoint> points{{cell.center().x(), cell.top()},
+                                     {cell.center().x(), cell.bottom() - 1},
+                                     {cell.left(), cell.center().y()},
+                                     {cell.right() - 1, cell.center().y()},
+                                     {cell.right() - 3, cell.center().y()}};
+    const auto seen = [&] {
+        const QImage shot = grid_->viewport()->grab().toImage();
+        std::vector<QColor> colours;
+        for (const QPoint &point : points)
+            colours.push_back(shot.pixelColor(point));
+        return colours;
+    };
+    const QColor base = GetParam().base;
+    const QColor text = GetParam().text;
+    const std::vector<QColor> framed{text, text, text, text, base};
+
+    other_->setFocus();
+    Click(1, 2);
+    ASSERT_EQ(QApplication::focusWidget(), grid_);
+    EXPECT_EQ(seen(), framed) << "after a click";
+    Press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(seen(), framed) << "inside the selection";
+    other_->setFocus();
+    EXPECT_EQ(seen(), std::vector<QColor>(points.size(), base)) << "without the focus";
+}
+
+INSTANTIATE_TEST_SUITE_P(StringGrid, FocusFrame,
+                         testing::Values(PaletteCase{"Light", Qt::white, Qt::black},
+                                         PaletteCase{"Dark", QColor(0x1e, 0x1e, 0x1e),
+                                                     QColor(0xfc, 0xfc, 0xfc)}),
+                         CaseName());
+
 TEST_F(StringGridTest, AMegabyteOfTextIsDrawnUpToTheEdgeOfItsCell)
 {
     // Drawing cuts a long text short, but never so short that it ends inside the cell.
