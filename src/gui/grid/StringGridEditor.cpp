@@ -1,8 +1,19 @@
 #include "StringGridEditor.h"
 
+#include "StringGridModel.h"
+
 namespace {
 // A line editor keeps its text 2 px in from the left but only 1 px down from the top.
 constexpr QMargins TextMargins(0, 1, 0, 0);
+
+// What a screen reader calls the editor: its cell, by the column's name and the grid's row.
+QString CellName(const QModelIndex &cell)
+{
+    QString column = cell.model()->headerData(cell.column(), Qt::Horizontal).toString();
+    if (column.isEmpty())
+        column = QStringLiteral("столбец %1").arg(cell.column() + 1);
+    return QStringLiteral("%1, строка %2").arg(column).arg(StringGridModel::GridRow(cell));
+}
 } // namespace
 
 StringGridEditor::StringGridEditor(const QModelIndex &cell, QWidget *parent)
@@ -11,6 +22,7 @@ StringGridEditor::StringGridEditor(const QModelIndex &cell, QWidget *parent)
     setFrame(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextMargins(TextMargins);
+    setAccessibleName(CellName(cell));
     connect(this, &LineEditor::textEdited, this,
             [this](const QString &text) { emit CellEdited(cell_, text); });
 }

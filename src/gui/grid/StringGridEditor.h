@@ -5,8 +5,9 @@
 #include <QPersistentModelIndex>
 
 // The in-place editor of a string grid: a frameless line editor whose text
-// sits where the cell draws it. It remembers the cell it edits, so that its edits, and its
-// closing, can be told for that cell even after the current cell has moved on.
+// sits where the cell draws it, named for screen readers by its cell ("x, строка 2"). It
+// remembers the cell it edits, so that its edits, and its closing, can be told for that cell
+// even after the current cell has moved on.
 class StringGridEditor : public LineEditor
 {
     Q_OBJECT

@@ -16,6 +16,7 @@
 #include "StringGridRows.h"
 #include "gui/base/Colors.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -265,6 +266,10 @@ void TStringGrid::focusInEvent(QFocusEvent *event)
     // itself when it gets it back (Qt 6.4.2).
     if (StringGridEditor *editor = CurrentEditor())
         editor->setFocus();
+    // A screen reader hears the current cell, not only the table. Qt tells of the table's focus
+    // after this handler has returned (Qt 6.4.2), so the cell's focus follows from the event loop.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &TStringGrid::TellCurrentCellFocused, Qt::QueuedConnection);
 }
 
 bool TStringGrid::focusNextPrevChild(bool next)
@@ -297,6 +302,18 @@ QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIn
 void TStringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     Report(FinishEditing(static_cast<StringGridEditor *>(editor), hint));
+}
+
+void TStringGrid::TellCurrentCellFocused()
+{
+    if (!hasFocus() || !currentIndex().isValid())
+        return;
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface *cell =
+        table->tableInterface()->cellAt(currentIndex().row(), currentIndex().column());
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
 }
 
 StringGridEditor *TStringGrid::CurrentEditor() const

@@ -82,6 +82,7 @@ private:
     TEventBase *OnRowCountNeededEvent() { return &OnRowCountNeeded; }
 
     bool EditingAllowed() const { return options_.testFlag(goEditing); }
+    void TellCurrentCellFocused();
     StringGridEditor *CurrentEditor() const;
     void EditorTextEdited(const QModelIndex &cell, const QString &text);
     CellEdit FinishEditing(StringGridEditor *editor, QAbstractItemDelegate::EndEditHint hint);

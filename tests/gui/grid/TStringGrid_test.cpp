@@ -19,10 +19,14 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -678,6 +682,73 @@ TEST_F(StringGridTest, ScreenReadersReadTheEditedTextAndTheColumnNames)
     };
     EXPECT_EQ(headers(0), QStringList(HeaderX));
     EXPECT_EQ(headers(1), QStringList(HeaderY));
+}
+
+TEST_F(StringGridTest, ScreenReadersNameTheOpenEditorByItsCell)
+{
+    const auto editorName = [&](int column, int row) {
+        GoTo(column, row);
+        Press(Qt::Key_F2);
+        const QString name =
+            QAccessible::queryAccessibleInterface(Editor())->text(QAccessible::Name);
+        Press(Qt::Key_Return);
+        return name;
+    };
+    EXPECT_EQ(editorName(0, 2), "x, строка 2");
+    EXPECT_EQ(editorName(1, 3), "y(x)=x^2, строка 3");
+    grid_->SetCells(1, 0, QString());
+    EXPECT_EQ(editorName(1, 3), "столбец 2, строка 3") << "a column without a name";
+}
+
+// Records the role and name of what each focus event names, as a screen reader hears them. Qt
+// passes on no event until the platform says a screen reader listens, which only its private
+// interface can say without one: the offscreen platform never does.
+class ListeningScreenReader
+{
+public:
+    using Heard = std::pair<QAccessible::Role, QString>;
+
+    ListeningScreenReader()
+    {
+        heard_ = &focus;
+        previous_ = QAccessible::installUpdateHandler(&Record);
+        Platform()->setActive(true);
+    }
+    ~ListeningScreenReader()
+    {
+        Platform()->setActive(false);
+        QAccessible::installUpdateHandler(previous_);
+        heard_ = nullptr;
+    }
+
+    std::vector<Heard> focus;
+
+private:
+    static void Record(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::Focus)
+            heard_->emplace_back(event->accessibleInterface()->role(),
+                                 event->accessibleInterface()->text(QAccessible::Name));
+    }
+    static QPlatformAccessibility *Platform()
+    {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+
+    static inline std::vector<Heard> *heard_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+TEST_F(StringGridTest, AScreenReaderHearsTheCurrentCellWhenTheGridTakesTheFocus)
+{
+    grid_->SetCells(1, 3, "9");
+    GoTo(1, 3);
+    other_->setFocus();
+    ListeningScreenReader reader;
+    grid_->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    ASSERT_FALSE(reader.focus.empty());
+    EXPECT_EQ(reader.focus.back(), ListeningScreenReader::Heard(QAccessible::Cell, "9"));
 }
 
 } // namespace
