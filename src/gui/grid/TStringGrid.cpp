@@ -26,6 +26,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 constexpr int DefaultColCount = 5;
@@ -75,6 +76,13 @@ TStringGrid::TStringGrid(QWidget *parent)
     verticalScrollBar()->setTracking(false);
     horizontalScrollBar()->setTracking(false);
     connect(delegate_, &StringGridDelegate::TextEdited, this, &TStringGrid::EditorTextEdited);
+    connect(model_, &StringGridModel::dataChanged, this, &TStringGrid::NoteChange);
+    connect(model_, &StringGridModel::headerDataChanged, this, &TStringGrid::NoteChange);
+    connect(model_, &StringGridModel::rowsInserted, this, &TStringGrid::NoteChange);
+    connect(model_, &StringGridModel::rowsRemoved, this, &TStringGrid::NoteChange);
+    connect(model_, &StringGridModel::columnsInserted, this, &TStringGrid::NoteChange);
+    connect(model_, &StringGridModel::columnsRemoved, this, &TStringGrid::NoteChange);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &TStringGrid::NoteChange);
     SetFixedColor(fixedColor_);
     SetOptions(DefaultOptions);
 }
@@ -170,6 +178,18 @@ void TStringGrid::SetOptions(TGridOptions options)
     viewport()->update();
     setSelectionMode(options.testFlag(goRangeSelect) ? ContiguousSelection : SingleSelection);
     setEditTriggers(EditingAllowed() ? EditingTriggers : NoEditTriggers);
+}
+
+int TStringGrid::CurrentRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? StringGridModel::GridRow(current) : -1;
+}
+
+void TStringGrid::SetCurrentRow(int row)
+{
+    const QModelIndex current = currentIndex();
+    setCurrentIndex(model_->CellIndex(current.isValid() ? current.column() : 0, row));
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent *event)
@@ -348,4 +368,18 @@ void TStringGrid::Store(const CellEdit &edit)
 void TStringGrid::Report(const CellEdit &edit)
 {
     OnSetEditText(this, edit.column, edit.row, edit.text);
+}
+
+void TStringGrid::NoteChange()
+{
+    if (std::exchange(changeNoted_, true))
+        return;
+    // Queued: it runs once the event that made the change is over, after all of its changes.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            changeNoted_ = false;
+            emit Changed();
+        },
+        Qt::QueuedConnection);
 }

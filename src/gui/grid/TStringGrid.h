@@ -18,7 +18,8 @@ class StringGridModel;
 // every change of the editor's text and when the editor closes, even when a lower row count
 // closes it. The clipboard keys and the context menu copy, cut, paste and delete blocks of cells
 // (see StringGridBlockCommands); a paste that needs more rows asks for them with
-// OnRowCountNeeded.
+// OnRowCountNeeded. Whatever changes the cells, the row count or the current cell, the user or
+// the program, is told by the Qt signal Changed once the event that changed them is over.
 class TStringGrid : public QTableView
 {
     Q_OBJECT
@@ -48,12 +49,21 @@ public:
     TGridOptions Options() const;
     void SetOptions(TGridOptions options);
 
+    // The grid row of the current cell, -1 when there is none; moving it keeps the column.
+    int CurrentRow() const;
+    void SetCurrentRow(int row);
+
     // Adds a group of table-wide commands to the end of the context menu (see
     // StringGridBlockCommands); the grid does not own them.
     void AddTableCommands(const QList<QAction *> &commands);
 
     TSetEditEvent OnSetEditText;
     TRowCountEvent OnRowCountNeeded;
+
+signals:
+    // After the event in which cells, the row count or the current cell changed, once however
+    // many changes it made. It is no event of the program's: its own writes emit it too.
+    void Changed();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -88,6 +98,7 @@ private:
     CellEdit FinishEditing(StringGridEditor *editor, QAbstractItemDelegate::EndEditHint hint);
     void Store(const CellEdit &edit);
     void Report(const CellEdit &edit);
+    void NoteChange();
 
     StringGridModel *model_;
     StringGridHeader *header_;
@@ -95,4 +106,5 @@ private:
     std::unique_ptr<StringGridBlockCommands> blockCommands_;
     TColor fixedColor_ = clBtnFace;
     TGridOptions options_;
+    bool changeNoted_ = false;
 };

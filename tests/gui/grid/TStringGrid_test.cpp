@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -214,6 +215,73 @@ TEST_F(StringGridTest, TypingStoresAndReportsEveryKeystroke)
     EXPECT_EQ(CellIndex(0, 1).data().toString(), "73");
     EXPECT_EQ(handler_.raised.back(), (Raised{0, 1, "73", 4}));
     EXPECT_EQ(handler_.raised.size(), 2u);
+}
+
+// A change the grid tells with Changed, made within one event.
+struct GridChange : NamedCase
+{
+    std::function<void(TStringGrid &)> make;
+    int told; // 0 for what changes nothing
+};
+
+using StringGridChangedTest = WithCases<StringGridTest, GridChange>;
+
+TEST_P(StringGridChangedTest, IsToldOnceTheEventIsOver)
+{
+    grid_->SetCells(0, 2, "5");
+    GoTo(0, 1);
+    QApplication::processEvents();
+    QSignalSpy changed(grid_, &TStringGrid::Changed);
+
+    GetParam().make(*grid_);
+    EXPECT_EQ(changed.count(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(changed.count(), GetParam().told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StringGridChangedTest,
+    testing::Values(
+        GridChange{"Cell", [](TStringGrid &grid) { grid.SetCells(1, 2, "25"); }, 1},
+        GridChange{"HeaderCell", [](TStringGrid &grid) { grid.SetCells(0, 0, "t"); }, 1},
+        GridChange{"SameText", [](TStringGrid &grid) { grid.SetCells(0, 2, "5"); }, 0},
+        GridChange{"CellOutsideTheTable", [](TStringGrid &grid) { grid.SetCells(0, 9, "5"); }, 0},
+        GridChange{"MoreRows", [](TStringGrid &grid) { grid.SetRowCount(9); }, 1},
+        GridChange{"FewerRows", [](TStringGrid &grid) { grid.SetRowCount(2); }, 1},
+        GridChange{"SameRowCount", [](TStringGrid &grid) { grid.SetRowCount(4); }, 0},
+        GridChange{"CurrentRow", [](TStringGrid &grid) { grid.SetCurrentRow(3); }, 1},
+        GridChange{"ManyAtOnce",
+                   [](TStringGrid &grid) {
+                       for (int row = 1; row < 4; ++row)
+                           grid.SetCells(1, row, QString::number(row));
+                       grid.SetRowCount(6);
+                       grid.SetCurrentRow(5);
+                   },
+                   1}),
+    CaseName());
+
+TEST_F(StringGridTest, AKeystrokeAndTheHandlersWritesAreToldOnce)
+{
+    handler_.answer = "49";
+    GoTo(1, 2);
+    QApplication::processEvents();
+    QSignalSpy changed(grid_, &TStringGrid::Changed);
+
+    Type("7");
+    QApplication::processEvents();
+    EXPECT_EQ(grid_->Cells(1, 2), "49");
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(StringGridTest, CurrentRowFollowsTheCurrentCellAndKeepsItsColumn)
+{
+    EXPECT_EQ(grid_->CurrentRow(), -1);
+    grid_->SetCurrentRow(2);
+    EXPECT_EQ(grid_->currentIndex(), CellIndex(0, 2));
+    GoTo(1, 3);
+    EXPECT_EQ(grid_->CurrentRow(), 3);
+    grid_->SetCurrentRow(1);
+    EXPECT_EQ(grid_->currentIndex(), CellIndex(1, 1));
 }
 
 struct OpeningKey : NamedCase
