@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Unit1.h"
+#include "WindowAdditions.h"
 
 #include "gui/application/TApplication.h"
 #include "gui/platform/BrokenPipes.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     try {
         Application->Initialize();
         Application->CreateForm(Form1);
+        AddWindowAdditions(*Form1);
         Application->Run();
     } catch (const std::exception &error) {
         // Only a window that cannot be built gets here; errors of handlers are shown where they
