@@ -110,6 +110,9 @@ private:
 
 QAccessibleInterface *CreatePlotAccessible(const QString &className, QObject *object)
 {
+    // A window of its own, which a plain widget is not to screen readers.
+    if (className == QLatin1String("PlotWindow"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == QLatin1String("PlotView"))
         return new PlotAccessible(static_cast<PlotView *>(object));
     return nullptr;

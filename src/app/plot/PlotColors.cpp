@@ -15,9 +15,22 @@ QColor Mix(const QColor &from, const QColor &to, double share)
                             from.blueF() + (to.blueF() - from.blueF()) * share);
 }
 
-QColor Visible(const QColor &wanted, const QColor &fallback, const QColor &background)
+// A palette's own colour where it shows, else one of two accents, the one for light
+// backgrounds or the one for dark ones.
+struct Accent
 {
-    return ContrastRatio(wanted, background) >= GraphicsContrast ? wanted : fallback;
+    QColor onLight;
+    QColor onDark;
+};
+constexpr Accent CurveAccent{QColor(0, 60, 200), QColor(130, 180, 255)};
+constexpr Accent CurrentPointAccent{QColor(190, 80, 0), QColor(255, 160, 60)};
+
+QColor Visible(const QColor &wanted, const Accent &accent, const QColor &background)
+{
+    if (ContrastRatio(wanted, background) >= GraphicsContrast)
+        return wanted;
+    const bool dark = ContrastRatio(background, Qt::white) > ContrastRatio(background, Qt::black);
+    return dark ? accent.onDark : accent.onLight;
 }
 } // namespace
 
@@ -27,9 +40,9 @@ PlotColors PlotColors::From(const QPalette &palette)
     colors.background = palette.color(QPalette::Base);
     colors.text = ReadableTextColor(palette.color(QPalette::Text), colors.background);
     colors.gridLine = Mix(colors.background, colors.text, GridLineShare);
-    colors.curve = Visible(palette.color(QPalette::Link), colors.text, colors.background);
+    colors.curve = Visible(palette.color(QPalette::Link), CurveAccent, colors.background);
     colors.point = colors.text;
     colors.currentPoint =
-        Visible(palette.color(QPalette::Highlight), colors.curve, colors.background);
+        Visible(palette.color(QPalette::Highlight), CurrentPointAccent, colors.background);
     return colors;
 }

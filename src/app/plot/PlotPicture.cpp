@@ -35,10 +35,10 @@ QStringList Labels(const AxisTicks &ticks, bool power)
 }
 } // namespace
 
-PlotPicture::PlotPicture(const TablePoints &points, int currentRow, QSizeF size,
-                         const QFont &font, const QPalette &palette)
-    : points_(points), currentRow_(currentRow), size_(size), font_(font), colors_(PlotColors::From(palette)),
-      lowX_(-LeastSpan), highX_(LeastSpan)
+PlotPicture::PlotPicture(const TablePoints &points, int currentRow, QSizeF size, const QFont &font,
+                         const QPalette &palette)
+    : points_(points), currentRow_(currentRow), size_(size), font_(font),
+      colors_(PlotColors::From(palette)), lowX_(-LeastSpan), highX_(LeastSpan)
 {
     for (const TablePoint &point : points.Points()) {
         lowX_ = std::min(lowX_, double(point.x));
@@ -63,7 +63,8 @@ void PlotPicture::LayOutYAxis(const QFontMetricsF &metrics, QSizeF size)
     yTicks_ = ticks.Values();
     const double left = Widest(yLabels_, metrics) + TickLength + 2 * LabelGap;
     const double right = size.width() - std::max(line, metrics.horizontalAdvance(u'0') * 3);
-    area_ = QRectF(QPointF(left, top), QPointF(std::max(right, left + 1), std::max(bottom, top + 1)));
+    area_ =
+        QRectF(QPointF(left, top), QPointF(std::max(right, left + 1), std::max(bottom, top + 1)));
     data_ = area_.adjusted(EdgeRoom, EdgeRoom, -EdgeRoom, 0);
 }
 
@@ -120,8 +121,8 @@ QList<QRectF> PlotPicture::LabelRects() const
     QList<QRectF> rects;
     for (qsizetype i = 0; i < xTicks_.size(); ++i) {
         const double width = metrics.horizontalAdvance(xLabels_[i]);
-        rects.append(QRectF(ToPixelX(xTicks_[i]) - width / 2, area_.bottom() + TickLength + LabelGap,
-                            width, metrics.height()));
+        rects.append(QRectF(ToPixelX(xTicks_[i]) - width / 2,
+                            area_.bottom() + TickLength + LabelGap, width, metrics.height()));
     }
     for (qsizetype i = 0; i < yTicks_.size(); ++i) {
         const double width = metrics.horizontalAdvance(yLabels_[i]);

@@ -91,10 +91,11 @@ QString PlotView::Description() const
     QString description = QStringLiteral("Парабола y = x², точек: %1").arg(points.size());
     if (points.isEmpty())
         return description;
-    const auto [lowest, highest] = std::minmax_element(
-        points.cbegin(), points.cend(),
-        [](const TablePoint &a, const TablePoint &b) { return a.x < b.x; });
-    return description + QStringLiteral(", x от %1 до %2").arg(IntToStr(lowest->x), IntToStr(highest->x));
+    const auto [lowest, highest] =
+        std::minmax_element(points.cbegin(), points.cend(),
+                            [](const TablePoint &a, const TablePoint &b) { return a.x < b.x; });
+    return description +
+           QStringLiteral(", x от %1 до %2").arg(IntToStr(lowest->x), IntToStr(highest->x));
 }
 
 QString PlotView::SaveImage(const QString &fileName) const

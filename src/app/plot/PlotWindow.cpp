@@ -1,8 +1,10 @@
 #include "PlotWindow.h"
 
+#include "PlotAccessible.h"
 #include "PlotView.h"
 #include "TablePoints.h"
 
+#include "gui/base/AccessibleFactory.h"
 #include "gui/grid/TStringGrid.h"
 #include "gui/platform/WindowPlacement.h"
 
@@ -34,6 +36,7 @@ PlotWindow::PlotWindow(QWidget &mainWindow, TStringGrid &grid)
     : QWidget(&mainWindow, Qt::Window), grid_(grid), plot_(new PlotView(this)),
       rowsWithoutPoint_(new QLabel(this))
 {
+    InstallAccessibleFactory<CreatePlotAccessible>();
     setWindowTitle(Title);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(plot_, 1);

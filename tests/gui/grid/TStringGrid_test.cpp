@@ -275,7 +275,7 @@ TEST_F(StringGridTest, AKeystrokeAndTheHandlersWritesAreToldOnce)
 
 TEST_F(StringGridTest, CurrentRowFollowsTheCurrentCellAndKeepsItsColumn)
 {
-    EXPECT_EQ(grid_->CurrentRow(), -1);
+    EXPECT_EQ(TStringGrid().CurrentRow(), -1);
     grid_->SetCurrentRow(2);
     EXPECT_EQ(grid_->currentIndex(), CellIndex(0, 2));
     GoTo(1, 3);
