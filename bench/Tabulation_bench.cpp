@@ -1,15 +1,19 @@
 // The table with 100 data rows: the recalculation alone, against a baseline that computes the
 // same squares into a plain list, and a key typed into an open x cell until the y column holds
 // the new values (then also until it is repainted), against the same key typed into the open
-// cell editor of a plain QTableWidget, which stores nothing and recalculates nothing.
+// cell editor of a plain QTableWidget, which stores nothing and recalculates nothing. With the
+// plot window open, a recalculation until the plot is drawn again and a keystroke until both
+// windows are repainted, against the same without the plot.
 
 #include "app/Unit1.h"
+#include "app/WindowAdditions.h"
 #include "gui/forms/FormBuilder.h"
 
 #include "gui/base/Numbers.h"
 #include "gui/base/RandomNumbers.h"
 #include "support/BenchMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -36,6 +40,14 @@ public:
     }
 
     TForm1 &Form() { return form_; }
+
+    // Opens the plot window beside the table, as Ctrl+G does, and waits until it is drawn.
+    void OpenPlot()
+    {
+        AddWindowAdditions(form_);
+        form_.actions().front()->trigger();
+        QApplication::processEvents();
+    }
 
     // Opens the editor on the first x cell and returns it.
     QWidget *EditFirstX()
@@ -115,6 +127,31 @@ void Recalculation(benchmark::State &state)
 }
 BENCHMARK(Recalculation);
 
+void RecalculationAndRepaint(benchmark::State &state)
+{
+    FilledForm window;
+    for (auto _ : state) {
+        // A changed y, so that the table is drawn again each time.
+        window.Form().GridOut->SetCells(1, 1, QString());
+        window.Form().ButtonCalcClick(nullptr);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(RecalculationAndRepaint);
+
+void RecalculationAndRepaintWithThePlotOpen(benchmark::State &state)
+{
+    FilledForm window;
+    window.OpenPlot();
+    for (auto _ : state) {
+        // As above; the plot then reads and draws the table again.
+        window.Form().GridOut->SetCells(1, 1, QString());
+        window.Form().ButtonCalcClick(nullptr);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(RecalculationAndRepaintWithThePlotOpen);
+
 void BaselineSquaresIntoAList(benchmark::State &state)
 {
     QStringList x, y;
@@ -162,6 +199,18 @@ void KeystrokeAndRepaint(benchmark::State &state)
 }
 BENCHMARK(KeystrokeAndRepaint);
 
+void KeystrokeAndRepaintWithThePlotOpen(benchmark::State &state)
+{
+    FilledForm window;
+    window.OpenPlot();
+    Typist typist(window.EditFirstX());
+    for (auto _ : state) {
+        CheckSquare(state, window.Form(), typist.Type());
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(KeystrokeAndRepaintWithThePlotOpen);
+
 void BaselineKeystrokeAndRepaint(benchmark::State &state)
 {
     PlainTable table;
@@ -180,5 +229,7 @@ int main(int argc, char **argv)
     return RunBenchmarks(argc, argv,
                          {{"Recalculation", "BaselineSquaresIntoAList"},
                           {"Keystroke", "BaselineKeystroke"},
-                          {"KeystrokeAndRepaint", "BaselineKeystrokeAndRepaint"}});
+                          {"KeystrokeAndRepaint", "BaselineKeystrokeAndRepaint"},
+                          {"RecalculationAndRepaintWithThePlotOpen", "RecalculationAndRepaint"},
+                          {"KeystrokeAndRepaintWithThePlotOpen", "KeystrokeAndRepaint"}});
 }
