@@ -55,15 +55,14 @@ TEST_P(PowerLabels, ShowTheDigitsTheStepNeeds)
     EXPECT_EQ(AxisTicks(0, c.step * 4, 5).PowerLabel(c.value), c.power);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Axis, PowerLabels,
-    testing::Values(Label{"Units", 5, 1, "5"}, Label{"Zero", 0, 1e18, "0"},
-                    Label{"Whole", 4e18, 1e18, "4·10¹⁸"},
-                    Label{"Half", 1.5e9, 5e8, "1,5·10⁹"},
-                    Label{"Negative", -2e9, 5e8, "-2·10⁹"},
-                    Label{"SmallerThanTheStepsPower", 2e8, 2e8, "2·10⁸"},
-                    Label{"TwoDecimals", 1.02e10, 2e8, "1,02·10¹⁰"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Axis, PowerLabels,
+                         testing::Values(Label{"Units", 5, 1, "5"}, Label{"Zero", 0, 1e18, "0"},
+                                         Label{"Whole", 4e18, 1e18, "4·10¹⁸"},
+                                         Label{"Half", 1.5e9, 5e8, "1,5·10⁹"},
+                                         Label{"Negative", -2e9, 5e8, "-2·10⁹"},
+                                         Label{"SmallerThanTheStepsPower", 2e8, 2e8, "2·10⁸"},
+                                         Label{"TwoDecimals", 1.02e10, 2e8, "1,02·10¹⁰"}),
+                         CaseName());
 
 TEST(PlainLabels, AreAllTheDigits)
 {

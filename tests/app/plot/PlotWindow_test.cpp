@@ -215,7 +215,8 @@ TEST_F(PlotWindowTest, OpensOnceFromTheKeyOrTheMenuAndClosesWithTheMainWindow)
     EXPECT_EQ(window->windowTitle(), PlotTitle);
     EXPECT_TRUE(window->isVisible());
     // The offscreen platform adds a frame only once the window is shown, unlike window managers.
-    EXPECT_TRUE(window->screen()->availableGeometry().contains(QRect(window->pos(), window->size())));
+    EXPECT_TRUE(
+        window->screen()->availableGeometry().contains(QRect(window->pos(), window->size())));
 
     window->close();
     ASSERT_TRUE(ShowActive(form));
