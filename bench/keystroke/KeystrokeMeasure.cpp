@@ -4,7 +4,7 @@
 // resident memory a megabyte of text adds to the idle program. Three fields are measured, each
 // case (text, length, keys or paste) in a program started for it, all in one shuffled order: our
 // program's x cell editor (whose key shows in the y cell, or brings the error box for a text
-// that is no integer) and count field, and a bare QLineEdit. Prints medians and the ratio of
+// that is no integer), the same with the plot window open, and count field, and a bare QLineEdit. Prints medians and the ratio of
 // each of ours to the bare QLineEdit.
 //
 // Usage: keystroke_measure SQUARES BARE_LINE_EDIT [KEYS]
@@ -56,6 +56,7 @@ constexpr Milliseconds KeyBudget = std::chrono::seconds(20);
 // X keysyms of the keys sent.
 constexpr xcb_keysym_t KeyThree = '3';
 constexpr xcb_keysym_t KeyA = 'a';
+constexpr xcb_keysym_t KeyG = 'g';
 constexpr xcb_keysym_t KeyV = 'v';
 constexpr xcb_keysym_t KeyBackSpace = 0xff08;
 constexpr xcb_keysym_t KeyReturn = 0xff0d;
@@ -329,6 +330,8 @@ struct Field
     bool showsItsText;
     // A key whose text is no integer brings the error box instead of changing `shows`.
     bool boxForBadText;
+    // The plot window is opened first (Ctrl+G), so that every key redraws it too.
+    bool withPlot = false;
 };
 
 struct Text
@@ -366,6 +369,11 @@ public:
             window_ = display_.WaitForMapping(true, StartLimit);
             std::this_thread::sleep_for(std::chrono::seconds(1));
             idleKiB_ = ResidentKiB(pid_);
+            if (field.withPlot) {
+                display_.Type(KeyG, true);
+                display_.WaitForMapping(true, StartLimit);
+                std::this_thread::sleep_for(SettleTime);
+            }
             const auto [x, y] = display_.Origin(window_);
             area_ = {x + field.shows.x, y + field.shows.y, field.shows.width, field.shows.height};
             display_.Click(x + field.clickX, y + field.clickY);
@@ -658,6 +666,7 @@ int main(int argc, char **argv)
     // the fields' text sits inside a 2 pixel frame, and the caret blinks at their right end.
     const std::vector<Field> fields = {
         {"x cell", argv[1], 40, 45, true, {75, 35, 60, 20}, false, true},
+        {"x cell, plot open", argv[1], 40, 45, true, {75, 35, 60, 20}, false, true, true},
         {"count field", argv[1], 400, 50, false, {347, 43, 110, 15}, true, false},
         {"bare QLineEdit", argv[2], 60, 18, false, {11, 11, 110, 15}, true, false},
     };
