@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +17,7 @@ constexpr double LabelGap = 3;
 constexpr double EdgeRoom = CurrentPointRadius + 2;
 // Plain y labels as long as this; longer ones in powers of ten.
 const QString LongestPlainY = QStringLiteral("10000000");
+const QString ShortestPower = QStringLiteral("1·10⁹");
 
 double Widest(const QStringList &labels, const QFontMetricsF &metrics)
 {
@@ -70,8 +71,15 @@ void PlotPicture::LayOutYAxis(const QFontMetricsF &metrics, QSizeF size)
 
 void PlotPicture::LayOutXAxis(const QFontMetricsF &metrics)
 {
-    // As many ticks as leave room between their labels, plain where they fit.
-    for (int most = std::max(2, int(data_.width() / metrics.height())); most >= 2; --most) {
+    // As many ticks as leave room between their labels, plain where they fit. None is narrower
+    // than the plain labels at the ends or a power of ten, so the count starts at what they
+    // leave room for.
+    const double narrowest =
+        std::min({metrics.horizontalAdvance(AxisTicks::PlainLabel(lowX_)),
+                  metrics.horizontalAdvance(AxisTicks::PlainLabel(highX_)),
+                  metrics.horizontalAdvance(ShortestPower)});
+    for (int most = std::max(2, int(data_.width() / (narrowest + 2 * LabelGap)) + 1); most >= 2;
+         --most) {
         const AxisTicks ticks(lowX_, highX_, most);
         const double room = ticks.Step() / (highX_ - lowX_) * data_.width() - 2 * LabelGap;
         xTicks_ = ticks.Values();
@@ -162,19 +170,14 @@ void PlotPicture::Paint(QPainter &painter) const
         painter.drawText(labelRects[i], Qt::AlignCenter | Qt::TextDontClip, labels[i]);
 
     // The curve through every pixel column of the data area: the true x², not the points.
-    QPainterPath curve;
+    QPolygonF curve;
     const int columns = std::max(2, int(std::ceil(data_.width())) + 1);
     for (int column = 0; column < columns; ++column) {
         const double x = lowX_ + (highX_ - lowX_) * column / (columns - 1);
-        const QPointF pixel(ToPixelX(x), ToPixelY(x * x));
-        if (column == 0)
-            curve.moveTo(pixel);
-        else
-            curve.lineTo(pixel);
+        curve.append(QPointF(ToPixelX(x), ToPixelY(x * x)));
     }
     painter.setPen(QPen(colors_.curve, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(curve);
+    painter.drawPolyline(curve);
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(colors_.point);

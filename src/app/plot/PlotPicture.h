@@ -31,7 +31,6 @@ public:
     std::optional<qsizetype> PointAt(QPointF position) const;
 
     const PlotColors &Colors() const { return colors_; }
-    const QRectF &Area() const { return area_; } // where the axes meet and the curve lies
     const QStringList &XLabels() const { return xLabels_; }
     const QStringList &YLabels() const { return yLabels_; }
     // Where each tick label is drawn, the x axis's first.
@@ -51,7 +50,7 @@ private:
     double lowX_;
     double highX_;
     double highY_;
-    QRectF area_;
+    QRectF area_; // where the axes meet and the curve lies
     QRectF data_; // the area less room for the points at its edges
     QList<double> xTicks_;
     QList<double> yTicks_;

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOption>
 #include <QSvgGenerator>
 #include <QToolTip>
 
@@ -61,13 +62,15 @@ PlotView::PlotView(QWidget *parent) : QWidget(parent)
 {
     InstallAccessibleFactory<CreatePlotAccessible>();
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The focus, for the menu key to reach the plot's menu.
+    setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(PreferredSize / 2);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 PlotView::~PlotView() = default;
 
-void PlotView::Show(const TablePoints &points, int currentRow)
+void PlotView::SetPoints(const TablePoints &points, int currentRow)
 {
     points_ = points;
     currentRow_ = currentRow;
@@ -129,6 +132,12 @@ void PlotView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     Picture().Paint(painter);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void PlotView::mousePressEvent(QMouseEvent *event)

@@ -17,7 +17,7 @@ public:
     explicit PlotView(QWidget *parent = nullptr);
     ~PlotView() override;
 
-    void Show(const TablePoints &points, int currentRow);
+    void SetPoints(const TablePoints &points, int currentRow);
     const TablePoints &Points() const { return points_; }
     PlotPicture Picture() const;
     // "Парабола y = x², точек: 5, x от -3 до 4".

@@ -70,6 +70,6 @@ void PlotWindow::Follow()
 void PlotWindow::Read()
 {
     const TablePoints points(grid_);
-    plot_->Show(points, grid_.CurrentRow());
+    plot_->SetPoints(points, grid_.CurrentRow());
     rowsWithoutPoint_->setText(RowsWithoutPointText.arg(points.RowsWithoutPoint()));
 }
