@@ -4,8 +4,8 @@
 // resident memory a megabyte of text adds to the idle program. Three fields are measured, each
 // case (text, length, keys or paste) in a program started for it, all in one shuffled order: our
 // program's x cell editor (whose key shows in the y cell, or brings the error box for a text
-// that is no integer), the same with the plot window open, and count field, and a bare QLineEdit. Prints medians and the ratio of
-// each of ours to the bare QLineEdit.
+// that is no integer), the same with the plot window open, and count field, and a bare QLineEdit.
+// Prints medians and the ratio of each of ours to the bare QLineEdit.
 //
 // Usage: keystroke_measure SQUARES BARE_LINE_EDIT [KEYS]
 

@@ -74,10 +74,9 @@ void PlotPicture::LayOutXAxis(const QFontMetricsF &metrics)
     // As many ticks as leave room between their labels, plain where they fit. None is narrower
     // than the plain labels at the ends or a power of ten, so the count starts at what they
     // leave room for.
-    const double narrowest =
-        std::min({metrics.horizontalAdvance(AxisTicks::PlainLabel(lowX_)),
-                  metrics.horizontalAdvance(AxisTicks::PlainLabel(highX_)),
-                  metrics.horizontalAdvance(ShortestPower)});
+    const double narrowest = std::min({metrics.horizontalAdvance(AxisTicks::PlainLabel(lowX_)),
+                                       metrics.horizontalAdvance(AxisTicks::PlainLabel(highX_)),
+                                       metrics.horizontalAdvance(ShortestPower)});
     for (int most = std::max(2, int(data_.width() / (narrowest + 2 * LabelGap)) + 1); most >= 2;
          --most) {
         const AxisTicks ticks(lowX_, highX_, most);

@@ -235,11 +235,19 @@ TEST_F(PlotWindowTest, OpensOnceFromTheKeyOrTheMenuAndClosesWithTheMainWindow)
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(PlotWindowTest, SavesWhatItShowsAsPngOrSvg)
+TEST_F(PlotWindowTest, ItsMenuSavesWhatItShowsAsPngOrSvg)
 {
     Fill({"1", "2"});
     PlotWindow *window = OpenPlot();
     ASSERT_NE(window, nullptr);
+    MenuPicker closer;
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                              window->Plot()->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(window->Plot(), &menuKey);
+    ASSERT_TRUE(closer.Opened());
+    EXPECT_EQ(closer.Entries(),
+              (std::vector<ShownMenuEntry>{{"Сохранить изображение…", {}, true}}));
+
     const QTemporaryDir folder;
     const QString png = folder.filePath("plot.png");
     const QString svg = folder.filePath("plot.svg");
