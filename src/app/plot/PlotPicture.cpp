@@ -71,9 +71,8 @@ void PlotPicture::LayOutYAxis(const QFontMetricsF &metrics, QSizeF size)
 
 void PlotPicture::LayOutXAxis(const QFontMetricsF &metrics)
 {
-    // As many ticks as leave room between their labels, plain where they fit. None is narrower
-    // than the plain labels at the ends or a power of ten, so the count starts at what they
-    // leave room for.
+    // As many ticks as leave room between their labels, plain where they fit: from as many as
+    // labels as narrow as those at the ends, or as a power of ten, would leave room for, down.
     const double narrowest = std::min({metrics.horizontalAdvance(AxisTicks::PlainLabel(lowX_)),
                                        metrics.horizontalAdvance(AxisTicks::PlainLabel(highX_)),
                                        metrics.horizontalAdvance(ShortestPower)});
