@@ -25,7 +25,7 @@ void PlotWindow::Open(QWidget &mainWindow, TStringGrid &grid)
         window = new PlotWindow(mainWindow, grid);
         window->adjustSize();
         window->move(mainWindow.frameGeometry().topRight() + QPoint(GapToMainWindow, 0));
-        KeepOnScreen(*window);
+        FitOnScreen(*window);
     }
     window->show();
     window->raise();

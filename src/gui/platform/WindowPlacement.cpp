@@ -34,7 +34,7 @@ QPoint PlaceInside(const QRect &frame, const QRect &area)
 }
 
 namespace {
-// KeepOnScreen, for a window with the frame `frame`.
+// Places a window with the frame `frame` inside its screen's available area.
 void PlaceOnScreen(QWidget &window, const QMargins &frame)
 {
     // Until the window is shown, its position is that of its frame's top-left corner.
@@ -53,16 +53,11 @@ void PlaceOnScreen(QWidget &window, const QMargins &frame)
 }
 } // namespace
 
-void KeepOnScreen(QWidget &window)
-{
-    // Qt knows no frame before the window is mapped: a window that fits only without it would
-    // open with its lower or right edge off the screen.
-    PlaceOnScreen(window, EstimateFrame(window));
-}
-
 void FitOnScreen(QWidget &window)
 {
-    // The frame is asked once: a window manager that does not answer costs its wait only once.
+    // Qt knows no frame before the window is mapped: a window that fits only without it would
+    // open with its lower or right edge off the screen. The frame is asked once: a window
+    // manager that does not answer costs its wait only once.
     const QMargins frame = EstimateFrame(window);
     const QRect framed(window.pos(), window.size().grownBy(frame));
     const QSize area = OpeningArea(window, framed).size();

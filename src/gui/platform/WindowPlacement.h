@@ -11,11 +11,8 @@ class QWidget;
 // edge, so that its title bar and its first controls stay in reach.
 QPoint PlaceInside(const QRect &frame, const QRect &area);
 
-// Moves the top-level `window`, not yet shown, so that it opens, frame included, within the
-// available geometry of its screen (see PlaceInside); a window that fits is not moved at all.
-void KeepOnScreen(QWidget &window);
-
-// KeepOnScreen for a window that may be larger than the available area of its screen: it is
-// first made no larger, frame included, than that area, so that all of it opens on the screen;
-// its controls are then in reach by scrolling. A window that fits keeps its size.
+// Makes the top-level `window`, not yet shown, open whole, frame included, within the available
+// geometry of its screen: a window larger than that area is first made no larger, so that its
+// controls are in reach by scrolling, then it is moved as PlaceInside says. A window that fits
+// keeps its size, and where it fits it is not moved at all.
 void FitOnScreen(QWidget &window);

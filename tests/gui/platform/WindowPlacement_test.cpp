@@ -72,7 +72,7 @@ protected:
         QWidget window;
         window.move(area.topLeft() + place);
         window.resize(size);
-        KeepOnScreen(window);
+        FitOnScreen(window);
         return window.geometry().translated(-area.topLeft());
     }
 
@@ -88,8 +88,6 @@ TEST_F(OnScreen, AWindowOverAnEdgeIsMovedBackAndNotResized)
 {
     EXPECT_EQ(Kept(QPoint(area.width() - 150, 40), QSize(200, 100)),
               QRect(area.width() - 200, 40, 200, 100));
-    EXPECT_EQ(Kept(QPoint(30, 40), QSize(area.width() + 100, 100)),
-              QRect(0, 40, area.width() + 100, 100));
 }
 
 struct FitCase : NamedCase
