@@ -15,7 +15,7 @@ QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 sizes=
 if window=$(wait_for_window Form1 20 "$pid"); then
-    # The other drawings follow right after the window is shown.
+    # The other drawings follow right after the window's first paint.
     for _ in $(seq 50); do
         # -len: xprop cuts a property off after 250000 bytes, halfway into the 256x256 picture.
         sizes=$(xprop -len 1000000 -id "$window" _NET_WM_ICON |

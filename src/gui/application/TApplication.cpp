@@ -10,8 +10,13 @@
 #include "gui/platform/TerminationSignals.h"
 #include "gui/platform/WindowPlacement.h"
 
+#include <QEvent>
 #include <QLocale>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <utility>
 
 TApplication *Application = nullptr;
 
@@ -20,6 +25,33 @@ void ShowEventError(const std::exception &error)
 {
     Application->ShowException(error);
 }
+
+// Calls `then` once, from the event loop, after the window's first pixels have been put on the
+// screen: its widgets are painted and flushed while the first expose event that shows it is
+// handled, and the call waits for the loop's next round.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWindow &window, std::function<void()> then)
+        : QObject(&window), then_(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, std::move(then_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(OpeningDisplay(argc, argv), argv)
@@ -54,8 +86,9 @@ void TApplication::Run()
     // Asks for the focus too: without a window manager nobody else would give it.
     mainForm_->activateWindow();
     // Panels, taskbars and window switchers read the other drawings once the window is up; decoded
-    // after it is shown, they keep the window from appearing any later.
-    QTimer::singleShot(0, this, [] { setWindowIcon(WithOtherDrawings(windowIcon())); });
+    // and sent after its first paint, they keep its first pixels from appearing any later.
+    new AfterFirstPaint(*mainForm_->windowHandle(),
+                        [] { setWindowIcon(WithOtherDrawings(windowIcon())); });
     exec();
 }
 
