@@ -5,17 +5,34 @@ StringGridModel::StringGridModel(int columns, int gridRows, QObject *parent)
 {
 }
 
+namespace {
+const QString NoText;
+} // namespace
+
 QString StringGridModel::Cell(int column, int row) const
 {
-    return texts_.value(QPoint(column, row));
+    return Text(column, row);
+}
+
+const QString &StringGridModel::Text(int column, int row) const
+{
+    if (column < 0 || row < 0 || std::size_t(column) >= texts_.size())
+        return NoText;
+    const std::vector<QString> &cells = texts_[std::size_t(column)];
+    return std::size_t(row) < cells.size() ? cells[std::size_t(row)] : NoText;
 }
 
 void StringGridModel::SetCell(int column, int row, const QString &text)
 {
-    if (Cell(column, row) == text)
+    if (column < 0 || row < 0 || Text(column, row) == text)
         return;
-    texts_.insert(QPoint(column, row), text);
-    if (column < 0 || column >= columns_ || row < 0 || row >= gridRows_)
+    if (std::size_t(column) >= texts_.size())
+        texts_.resize(std::size_t(column) + 1);
+    std::vector<QString> &cells = texts_[std::size_t(column)];
+    if (std::size_t(row) >= cells.size())
+        cells.resize(std::size_t(row) + 1);
+    cells[std::size_t(row)] = text;
+    if (column >= columns_ || row >= gridRows_)
         return;
     if (row == HeaderRow) {
         emit headerDataChanged(Qt::Horizontal, column, column);

@@ -3,16 +3,17 @@
 #include "StringGridRows.h"
 
 #include <QAbstractTableModel>
-#include <QHash>
-#include <QPoint>
 #include <QString>
+
+#include <vector>
 
 // The cells of a string grid, addressed (column, row) as the grid addresses them. The header row
 // reaches the view as horizontal header data; grid row r from FirstDataRow on is model row
 // r - FirstDataRow. GridRowCount() counts the grid's rows, the header row among them; Qt's
 // rowCount() counts the model's, the data rows only. Columns are the same for both.
 // The texts are kept apart from the row and column counts, which only decide what is shown, so
-// cells outside the table keep their texts. A write announces just the cell it changed.
+// cells outside the table keep their texts; a cell at a negative address holds no text. A write
+// announces just the cell it changed.
 class StringGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -38,7 +39,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    QHash<QPoint, QString> texts_; // keyed by (column, row)
+    const QString &Text(int column, int row) const;
+
+    // By column, then row: a recalculation reads and writes whole columns. A column grows to its
+    // last written row and never shrinks, so that hidden rows keep their texts.
+    std::vector<std::vector<QString>> texts_;
     int columns_;
     int gridRows_;
 };

@@ -167,6 +167,11 @@ TEST_F(StringGridTest, RowCountHidesRowsButKeepsTheirTexts)
     EXPECT_EQ(CellIndex(1, 5).data().toString(), "");
     EXPECT_EQ(grid_->Cells(1, 5), "");
     EXPECT_EQ(grid_->Cells(0, 1000), "");
+
+    grid_->SetCells(-1, 2, "none");
+    grid_->SetCells(0, -1, "none");
+    EXPECT_EQ(grid_->Cells(-1, 2), "");
+    EXPECT_EQ(grid_->Cells(0, -1), "");
 }
 
 TEST_F(StringGridTest, RowCountRequestBelowOneGivesOne)
