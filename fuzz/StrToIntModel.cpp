@@ -124,6 +124,11 @@ std::string CompareWithCore(std::string_view text)
         if (e.Message() != NotAnIntegerMessage(text))
             return "core's message differs: " + e.Message();
     }
+    // Read as UTF-16, byte by byte widened, the text must give the same; no character outside
+    // ASCII can be part of an integer, in either width.
+    const std::u16string wide(text.begin(), text.end());
+    if (core::ReadInt(wide) != expected)
+        return "core's reading of the UTF-16 text differs from the model's";
     // Whatever core reads, it must also write back and read again unchanged.
     if (expected && core::StrToInt(core::IntToStr(*expected)) != *expected)
         return "the value does not survive IntToStr and StrToInt";

@@ -16,8 +16,9 @@ std::optional<std::int32_t> StrToInt(std::string_view text);
 // The message the conversion error must carry for the text.
 std::string NotAnIntegerMessage(std::string_view text);
 
-// Runs core::StrToInt and the model on the text; empty when they agree (same acceptance, same
-// value, same message), otherwise a description of the difference.
+// Runs core::StrToInt, core::ReadInt on the text widened to UTF-16, and the model on the text;
+// empty when they agree (same acceptance, same value, same message), otherwise a description of
+// the difference.
 std::string CompareWithCore(std::string_view text);
 
 } // namespace model

@@ -3,10 +3,9 @@
 #include "Exception.h"
 
 namespace core {
-namespace {
 
 // The only place that allocates: the valid path never gets here.
-[[noreturn, gnu::noinline]] void ThrowNotAnInteger(std::string_view text)
+[[noreturn, gnu::noinline]] void NotAnInteger(std::string_view text)
 {
     std::string message;
     message.reserve(text.size() + 32);
@@ -16,7 +15,21 @@ namespace {
     throw EConvertError(std::move(message), Exception::Quote{1, text.size()});
 }
 
-int HexDigitValue(char c)
+namespace {
+
+// The code of a character of either width, unsigned, so that no character below '0' passes for a
+// digit.
+unsigned Code(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+unsigned Code(char16_t c)
+{
+    return c;
+}
+
+int HexDigitValue(unsigned c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -30,15 +43,13 @@ int HexDigitValue(char c)
 constexpr int MaxHexDigits = 8;
 constexpr std::uint32_t MaxPositive = 2147483647u;
 
-} // namespace
-
 // One pass, stopping at the first character that decides the text is invalid: a character that
 // is not a digit, a ninth significant hex digit, or a decimal value past the range. Only leading
 // blanks and leading zeros can make a valid text long.
-std::int32_t StrToInt(std::string_view text)
+template <class Char> std::optional<std::int32_t> Read(std::basic_string_view<Char> text)
 {
-    const char *p = text.data();
-    const char *const end = p + text.size();
+    const Char *p = text.data();
+    const Char *const end = p + text.size();
 
     while (p != end && *p == ' ')
         ++p;
@@ -49,7 +60,7 @@ std::int32_t StrToInt(std::string_view text)
         ++p;
     }
     if (p == end)
-        ThrowNotAnInteger(text);
+        return std::nullopt;
 
     bool hex = false;
     if (*p == '$' || *p == 'x' || *p == 'X') {
@@ -60,7 +71,7 @@ std::int32_t StrToInt(std::string_view text)
         p += 2;
     }
     if (p == end) // a prefix or a sign without digits
-        ThrowNotAnInteger(text);
+        return std::nullopt;
 
     // Leading zeros are not significant, in either base, and there may be any number of them.
     while (p != end && *p == '0')
@@ -69,9 +80,9 @@ std::int32_t StrToInt(std::string_view text)
     if (hex) {
         std::uint32_t bits = 0;
         for (int significant = 1; p != end; ++p, ++significant) {
-            const int digit = HexDigitValue(*p);
+            const int digit = HexDigitValue(Code(*p));
             if (digit < 0 || significant > MaxHexDigits)
-                ThrowNotAnInteger(text);
+                return std::nullopt;
             bits = bits << 4 | static_cast<std::uint32_t>(digit);
         }
         // The digits are a bit pattern; "-" negates it modulo 2^32, so -$80000000 stays INT32_MIN.
@@ -84,14 +95,28 @@ std::int32_t StrToInt(std::string_view text)
     const std::uint32_t limit = negative ? MaxPositive + 1 : MaxPositive;
     std::uint32_t magnitude = 0;
     for (; p != end; ++p) {
-        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        const unsigned digit = Code(*p) - unsigned{'0'};
         if (digit > 9)
-            ThrowNotAnInteger(text);
+            return std::nullopt;
         if (magnitude > (limit - digit) / 10)
-            ThrowNotAnInteger(text);
+            return std::nullopt;
         magnitude = magnitude * 10 + digit;
     }
     return static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
+}
+
+} // namespace
+
+std::int32_t StrToInt(std::string_view text)
+{
+    if (const std::optional<std::int32_t> value = Read(text))
+        return *value;
+    NotAnInteger(text);
+}
+
+std::optional<std::int32_t> ReadInt(std::u16string_view text)
+{
+    return Read(text);
 }
 
 } // namespace core

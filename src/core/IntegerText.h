@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,5 +39,12 @@ inline std::string IntToStr(std::int64_t value)
 // follow. Throws EConvertError "'<text>' is not a valid integer value", quoting the text,
 // otherwise.
 std::int32_t StrToInt(std::string_view text);
+
+// The same reading of a UTF-16 text, where it lies: nothing when it is not an integer, for the
+// caller to throw NotAnInteger with the text in UTF-8, or as much of it as it means to quote.
+std::optional<std::int32_t> ReadInt(std::u16string_view text);
+
+// Throws the error StrToInt throws for `text`.
+[[noreturn]] void NotAnInteger(std::string_view text);
 
 } // namespace core

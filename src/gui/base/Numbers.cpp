@@ -3,12 +3,27 @@
 #include "core/IntegerText.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
 #include <string_view>
 
 namespace {
-// Every valid text that is not padded with blanks or zeros fits, sign and prefix included.
-constexpr qsizetype ShortText = 16;
+// An error quotes a long text by this many characters of its beginning and of its end, far more
+// than an error box shows of either, so that a refused text costs a message of its own size only
+// when it is short.
+constexpr qsizetype QuotedEnd = 64;
+
+QString Quoted(const QString &text)
+{
+    if (text.size() <= 2 * QuotedEnd + 1)
+        return text;
+    qsizetype headEnd = QuotedEnd;
+    qsizetype tailStart = text.size() - QuotedEnd;
+    if (text[headEnd - 1].isHighSurrogate())
+        --headEnd;
+    if (text[tailStart].isLowSurrogate())
+        ++tailStart;
+    return text.first(headEnd) + u'…' + text.sliced(tailStart);
+}
 } // namespace
 
 QString IntToStr(qint64 value)
@@ -22,18 +37,11 @@ QString IntToStr(qint64 value)
 
 int StrToInt(const QString &text)
 {
-    // A short ASCII text is narrowed on the stack; any other goes through UTF-8, so that an
-    // error names it as written.
-    if (text.size() <= ShortText) {
-        std::array<char, ShortText> narrow;
-        char16_t all = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            all |= c;
-            narrow[i] = static_cast<char>(c);
-        }
-        if (all < 0x80)
-            return core::StrToInt(std::string_view(narrow.data(), text.size()));
-    }
-    return core::StrToInt(text.toStdString());
+    // Read where the text lies: a copy in UTF-8 cost more than the reading of a long text.
+    const std::optional<std::int32_t> value =
+        core::ReadInt(std::u16string_view(reinterpret_cast<const char16_t *>(text.constData()),
+                                          static_cast<std::size_t>(text.size())));
+    if (!value)
+        core::NotAnInteger(Quoted(text).toStdString());
+    return *value;
 }

@@ -6,4 +6,6 @@
 #include <QString>
 
 QString IntToStr(qint64 value);
-int StrToInt(const QString &text); // throws core::EConvertError
+// Throws core::EConvertError, whose message quotes a text of more than 129 characters by its first
+// and last 64 around "…".
+int StrToInt(const QString &text);

@@ -3,6 +3,7 @@
 // character is shown as its symbol, HTML as it is written, and a long text is shortened in its
 // middle.
 
+#include "gui/application/ApplicationTexts.h"
 #include "gui/application/TApplication.h"
 #include "gui/base/Numbers.h"
 #include "support/Cases.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -127,6 +130,50 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedBoxText(u"1␀"_s + Ones(56) + u'…' + Ones(28) + u"␀2"_s)},
         RefusedText{"ARightToLeftOverrideInAMegabyte", u"\u202e"_s + Ones(1 << 20),
                     RefusedBoxText(u"\u202e"_s + Ones(57) + u'…' + Ones(30))}),
+    CaseName());
+
+// The conversion quotes only the ends of a long text; the box must show what it would show of
+// the whole text, also with characters of two UTF-16 units where the quote or the box cuts.
+class LongRefusedText : public testing::TestWithParam<RefusedText>
+{
+};
+
+TEST_P(LongRefusedText, IsShownAsTheWholeTextWouldBe)
+{
+    ErrorBoxCloser boxes;
+    try {
+        StrToInt(GetParam().text);
+        FAIL() << "the text was taken";
+    } catch (const std::exception &error) {
+        Application->ShowException(error);
+    }
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    const QString whole = u'\'' + GetParam().text + Refused.chopped(1);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              ErrorBoxText(whole, QuotedStretch{1, 1 + GetParam().text.size()}));
+}
+
+QString WithEmojiAt(qsizetype length, std::initializer_list<qsizetype> positions)
+{
+    QString text(length, u'1');
+    text[0] = u'x';
+    // From the end, so that each position stays where it was asked.
+    for (auto position = std::rbegin(positions); position != std::rend(positions); ++position)
+        text.replace(*position, 2, QStringLiteral("\U0001F600"));
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TApplication, LongRefusedText,
+    testing::Values(RefusedText{"JustQuotedWhole", WithEmojiAt(129, {}), {}},
+                    RefusedText{"JustQuotedByItsEnds", WithEmojiAt(130, {}), {}},
+                    RefusedText{"EmojiAtTheBoxHeadCut", WithEmojiAt(300, {57}), {}},
+                    RefusedText{"EmojiAtTheQuoteHeadCut", WithEmojiAt(300, {63}), {}},
+                    RefusedText{"EmojiAtTheBoxTailCut", WithEmojiAt(300, {269}), {}},
+                    RefusedText{"EmojiAtTheQuoteTailCut", WithEmojiAt(300, {235}), {}},
+                    RefusedText{"EmojisAtEveryCutOfAMegabyte",
+                                WithEmojiAt(1 << 20, {57, 63, (1 << 20) - 65, (1 << 20) - 31}),
+                                {}}),
     CaseName());
 
 TEST(TApplicationErrorBox, ShowsAnyOtherErrorAsItsMessage)
