@@ -2,6 +2,8 @@
 
 #include "Exception.h"
 
+#include <cstring>
+
 namespace core {
 
 // The only place that allocates: the valid path never gets here.
@@ -40,6 +42,25 @@ int HexDigitValue(unsigned c)
     return -1;
 }
 
+// Skips the run of `c` that starts at p, a machine word at a time: the leading blanks or zeros of
+// a long valid text are all of it but its last few characters.
+template <class Char> const Char *SkipRun(const Char *p, const Char *const end, Char c)
+{
+    constexpr std::size_t PerWord = sizeof(std::uint64_t) / sizeof(Char);
+    std::uint64_t run = 0;
+    for (std::size_t i = 0; i < PerWord; ++i)
+        run = run << (8 * sizeof(Char)) | Code(c);
+    for (; static_cast<std::size_t>(end - p) >= PerWord; p += PerWord) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (word != run)
+            break;
+    }
+    while (p != end && *p == c)
+        ++p;
+    return p;
+}
+
 constexpr int MaxHexDigits = 8;
 constexpr std::uint32_t MaxPositive = 2147483647u;
 
@@ -51,8 +72,7 @@ template <class Char> std::optional<std::int32_t> Read(std::basic_string_view<Ch
     const Char *p = text.data();
     const Char *const end = p + text.size();
 
-    while (p != end && *p == ' ')
-        ++p;
+    p = SkipRun(p, end, Char{' '});
 
     bool negative = false;
     if (p != end && (*p == '+' || *p == '-')) {
@@ -74,8 +94,7 @@ template <class Char> std::optional<std::int32_t> Read(std::basic_string_view<Ch
         return std::nullopt;
 
     // Leading zeros are not significant, in either base, and there may be any number of them.
-    while (p != end && *p == '0')
-        ++p;
+    p = SkipRun(p, end, Char{'0'});
 
     if (hex) {
         std::uint32_t bits = 0;
