@@ -5,23 +5,6 @@ StringGridModel::StringGridModel(int columns, int gridRows, QObject *parent)
 {
 }
 
-namespace {
-const QString NoText;
-} // namespace
-
-QString StringGridModel::Cell(int column, int row) const
-{
-    return Text(column, row);
-}
-
-const QString &StringGridModel::Text(int column, int row) const
-{
-    if (column < 0 || row < 0 || std::size_t(column) >= texts_.size())
-        return NoText;
-    const std::vector<QString> &cells = texts_[std::size_t(column)];
-    return std::size_t(row) < cells.size() ? cells[std::size_t(row)] : NoText;
-}
-
 void StringGridModel::SetCell(int column, int row, const QString &text)
 {
     if (column < 0 || row < 0 || Text(column, row) == text)

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 // The cells of a string grid, addressed (column, row) as the grid addresses them. The header row
@@ -21,7 +22,7 @@ class StringGridModel : public QAbstractTableModel
 public:
     StringGridModel(int columns, int gridRows, QObject *parent);
 
-    QString Cell(int column, int row) const;
+    QString Cell(int column, int row) const { return Text(column, row); }
     void SetCell(int column, int row, const QString &text);
 
     void SetColumnCount(int count);
@@ -39,7 +40,16 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    const QString &Text(int column, int row) const;
+    // Inline: a recalculation reads and writes every row's cells.
+    const QString &Text(int column, int row) const
+    {
+        if (column < 0 || row < 0 || std::size_t(column) >= texts_.size())
+            return NoText;
+        const std::vector<QString> &cells = texts_[std::size_t(column)];
+        return std::size_t(row) < cells.size() ? cells[std::size_t(row)] : NoText;
+    }
+
+    static inline const QString NoText;
 
     // By column, then row: a recalculation reads and writes whole columns. A column grows to its
     // last written row and never shrinks, so that hidden rows keep their texts.
