@@ -24,10 +24,22 @@ bool PastesPrimarySelection(const QKeyEvent &event)
            event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
-bool IsTypedText(const QString &text)
+// Format characters (joiners, direction marks) type with any modifiers; other text not with
+// Ctrl or Ctrl+Shift, which on X11 still bring the key's character, but with AltGr, which
+// comes as Ctrl+Alt.
+bool IsTypedText(const QKeyEvent &event)
 {
-    return !text.isEmpty() && (text.front().isPrint() || text.front().unicode() == 0x200C ||
-                               text.front().unicode() == 0x200D);
+    const QString text = event.text();
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    if (first.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+           (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
 }
 
 } // namespace
@@ -137,7 +149,7 @@ bool ApplyKeyEvent(const QKeyEvent &event, LineText &text, KeyClipboard &clipboa
     } else {
         unknown = true;
     }
-    if (unknown && IsTypedText(event.text())) {
+    if (unknown && IsTypedText(event)) {
         text.Insert(event.text(), Kind::Typing);
         unknown = false;
     }
