@@ -49,9 +49,25 @@ bool IsWordSeparator(QChar character)
     }
 }
 
+// Characters that would show as boxes are shown as spaces, as Qt's line edit shows them.
+QChar ShownCharacter(QChar character)
+{
+    const char16_t code = character.unicode();
+    if ((code < 0x20 && code != u'\t') || code == QChar::LineSeparator ||
+        code == QChar::ParagraphSeparator || code == QChar::ObjectReplacementCharacter)
+        return u' ';
+    return character;
+}
+
+// Words are found in the text as it is shown.
+bool IsSpace(QChar character)
+{
+    return ShownCharacter(character).isSpace();
+}
+
 bool IsWordCharacter(QChar character)
 {
-    return !character.isSpace() && !IsWordSeparator(character);
+    return !IsSpace(character) && !IsWordSeparator(character);
 }
 
 // The position of the first strong character (left to right or right to left) in
@@ -60,7 +76,9 @@ qsizetype FindStrong(const QString &text, qsizetype from, qsizetype to)
 {
     for (qsizetype i = from; i < to; ++i) {
         char32_t code = text[i].unicode();
-        if (QChar::isHighSurrogate(code) && i + 1 < to && text[i + 1].isLowSurrogate())
+        const bool pair =
+            QChar::isHighSurrogate(code) && i + 1 < to && text[i + 1].isLowSurrogate();
+        if (pair)
             code = QChar::surrogateToUcs4(text[i], text[i + 1]);
         switch (QChar::direction(code)) {
         case QChar::DirL:
@@ -70,11 +88,22 @@ qsizetype FindStrong(const QString &text, qsizetype from, qsizetype to)
         default:
             break;
         }
+        // Its low surrogate alone would read as left to right.
+        if (pair)
+            ++i;
     }
     return -1;
 }
 
 } // namespace
+
+QString LineText::Shown(QStringView text)
+{
+    QString shown = text.toString();
+    for (QChar &character : shown)
+        character = ShownCharacter(character);
+    return shown;
+}
 
 QString LineText::SelectedText() const
 {
@@ -121,7 +150,7 @@ void LineText::Backspace()
     if (HasSelection())
         RemoveSelection();
     else if (caret_ > 0)
-        Replace(PreviousCluster(caret_), caret_ - PreviousCluster(caret_), QString(),
+        Replace(PreviousCodePoint(caret_), caret_ - PreviousCodePoint(caret_), QString(),
                 EditKind::DeletingBackward);
 }
 
@@ -274,8 +303,9 @@ qsizetype LineText::NextCluster(qsizetype position) const
     for (qsizetype context = ClusterContext;; context *= 4) {
         const qsizetype from = std::max<qsizetype>(0, position - context);
         const qsizetype to = std::min(size, position + context);
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
-                                   QStringView(text_).sliced(from, to - from));
+        // Clusters of the shown text: CR LF, shown as two spaces, is two.
+        const QString shown = Shown(QStringView(text_).sliced(from, to - from));
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown);
         finder.setPosition(position - from);
         const qsizetype next = finder.toNextBoundary();
         if (next >= 0 && (from + next < to || to == size))
@@ -292,13 +322,23 @@ qsizetype LineText::PreviousCluster(qsizetype position) const
     for (qsizetype context = ClusterContext;; context *= 4) {
         const qsizetype from = std::max<qsizetype>(0, position - context);
         const qsizetype to = std::min(size, position + context);
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
-                                   QStringView(text_).sliced(from, to - from));
+        // Clusters of the shown text: CR LF, shown as two spaces, is two.
+        const QString shown = Shown(QStringView(text_).sliced(from, to - from));
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown);
         finder.setPosition(position - from);
         const qsizetype previous = finder.toPreviousBoundary();
         if (previous > 0 || (previous == 0 && from == 0))
             return from + previous;
     }
+}
+
+qsizetype LineText::PreviousCodePoint(qsizetype position) const
+{
+    position = std::clamp<qsizetype>(position, 0, text_.size());
+    if (position >= 2 && text_[position - 1].isLowSurrogate() &&
+        text_[position - 2].isHighSurrogate())
+        return position - 2;
+    return std::max<qsizetype>(0, position - 1);
 }
 
 qsizetype LineText::NextWord(qsizetype position) const
@@ -312,7 +352,7 @@ qsizetype LineText::NextWord(qsizetype position) const
         while (at < size && IsWordCharacter(text_[at]))
             ++at;
     }
-    while (at < size && text_[at].isSpace())
+    while (at < size && IsSpace(text_[at]))
         ++at;
     return at;
 }
@@ -320,7 +360,7 @@ qsizetype LineText::NextWord(qsizetype position) const
 qsizetype LineText::PreviousWord(qsizetype position) const
 {
     qsizetype at = std::clamp<qsizetype>(position, 0, text_.size());
-    while (at > 0 && text_[at - 1].isSpace())
+    while (at > 0 && IsSpace(text_[at - 1]))
         --at;
     if (at > 0 && IsWordSeparator(text_[at - 1])) {
         while (at > 0 && IsWordSeparator(text_[at - 1]))

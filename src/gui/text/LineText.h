@@ -27,6 +27,10 @@ public:
         Other
     };
 
+    // How `text` is shown: control characters and the like, which would show as boxes, as
+    // spaces. Words and character clusters are those of the text as shown.
+    static QString Shown(QStringView text);
+
     const QString &Text() const { return text_; }
     qsizetype Caret() const { return caret_; }
     qsizetype Anchor() const { return anchor_; }
@@ -45,7 +49,8 @@ public:
 
     // Replaces the selection, or inserts at the caret, with `text`.
     void Insert(const QString &text, EditKind kind = EditKind::Other);
-    // Deletes the selection, or else the character cluster before / after the caret.
+    // Deletes the selection, or else the character before the caret (one code point, so that
+    // a letter keeps its accents but the last) / the character cluster after it.
     void Backspace();
     void Delete();
     void RemoveSelection();
@@ -92,6 +97,7 @@ private:
         EditKind kind;
     };
 
+    qsizetype PreviousCodePoint(qsizetype position) const;
     void Record(Step step);
     bool JoinsLastStep(const Step &step) const;
     void Apply(qsizetype start, const QString &removed, const QString &inserted);

@@ -1,25 +1,10 @@
 #include "VisibleLine.h"
 
+#include "LineText.h"
+
 #include <QPainter>
 
 #include <algorithm>
-
-namespace {
-
-// Characters that would show as boxes are drawn as spaces, as Qt's line edit draws them.
-QString ShownText(QStringView text)
-{
-    QString shown = text.toString();
-    for (QChar &character : shown) {
-        const char16_t code = character.unicode();
-        if ((code < 0x20 && code != 0x09) || code == QChar::LineSeparator ||
-            code == QChar::ParagraphSeparator || code == QChar::ObjectReplacementCharacter)
-            character = u' ';
-    }
-    return shown;
-}
-
-} // namespace
 
 VisibleLine::VisibleLine()
 {
@@ -37,7 +22,7 @@ void VisibleLine::Layout(const QString &text, qsizetype from, qsizetype to,
     preeditPosition_ = std::clamp(caret, from, to);
     preeditLength_ = preedit.text.size();
 
-    QString shown = ShownText(QStringView(text).sliced(from, to - from));
+    QString shown = LineText::Shown(QStringView(text).sliced(from, to - from));
     QList<QTextLayout::FormatRange> formats;
     if (preeditLength_ > 0) {
         shown.insert(preeditPosition_ - from, preedit.text);

@@ -81,8 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "12345", "123"},
         UndoCase{"BackspaceTakesASurrogatePairWhole", QStringLiteral("a\U0001F600"),
                  [](LineText &lt) { lt.Backspace(); }, "a", QStringLiteral("a\U0001F600")},
-        UndoCase{"BackspaceTakesACombiningMarkWithItsLetter", QStringLiteral("ae\u0301"),
-                 [](LineText &lt) { lt.Backspace(); }, "a", QStringLiteral("ae\u0301")}),
+        UndoCase{"BackspaceTakesACombiningMarkAlone", QStringLiteral("ae\u0301"),
+                 [](LineText &lt) { lt.Backspace(); }, "ae", QStringLiteral("ae\u0301")},
+        UndoCase{"BackspaceTakesTheLastPartOfAConjunct", QStringLiteral("\u0915\u094D\u0937"),
+                 [](LineText &lt) { lt.Backspace(); }, QStringLiteral("\u0915\u094D"),
+                 QStringLiteral("\u0915\u094D\u0937")}),
     CaseName());
 
 TEST(LineText, UndoRestoresTheSelectionAndANewEditDropsTheRedo)
