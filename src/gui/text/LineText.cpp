@@ -201,6 +201,15 @@ void LineText::Redo()
     --undone_;
     Apply(step.start, step.removed, step.inserted);
     caret_ = anchor_ = step.start + step.inserted.size();
+    // Before a step that can still be redone and replaced a selection, the selection comes
+    // back, so that redoing again replaces what it replaced.
+    if (undone_ > 0) {
+        const Step &next = steps_[steps_.size() - undone_];
+        if (next.caretBefore != next.anchorBefore) {
+            caret_ = next.caretBefore;
+            anchor_ = next.anchorBefore;
+        }
+    }
     caretMovedSinceEdit_ = true;
 }
 

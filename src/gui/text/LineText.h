@@ -57,6 +57,9 @@ public:
     // Replaces `length` characters from `start` with `text`; the caret goes after it.
     void Replace(qsizetype start, qsizetype length, const QString &text, EditKind kind);
 
+    // Undo gives back the caret and selection from before the step; redo puts the caret after
+    // the text it brings back, or gives back the selection that the next step to redo
+    // replaced.
     bool CanUndo() const { return undone_ < steps_.size(); }
     bool CanRedo() const { return undone_ > 0; }
     void Undo();
