@@ -14,15 +14,17 @@ void ApplyInputMethodEvent(const QInputMethodEvent &event, LineText &text, Preed
         text.RemoveSelection();
 
     const qsizetype caret = text.Caret();
-    qsizetype caretAfter = caret;
-    if (event.replacementStart() <= 0)
-        caretAfter += commit.size() -
-                      std::min<qsizetype>(-event.replacementStart(), event.replacementLength());
     const qsizetype replaced = std::max<qsizetype>(0, caret + event.replacementStart());
-    if (event.replacementLength() > 0 || !commit.isEmpty())
-        text.Replace(replaced, event.replacementLength(), commit, LineText::EditKind::Other);
-    else
-        text.MoveCaret(caretAfter, false);
+    if (event.replacementLength() > 0 || !commit.isEmpty()) {
+        // Selected first, so that an undo gives the replaced text back selected.
+        text.SetSelection(replaced + event.replacementLength(), replaced);
+        text.Insert(commit);
+        // A deletion without a commit leaves the caret where it was, shifted with the text.
+        if (commit.isEmpty())
+            text.MoveCaret(caret - std::clamp<qsizetype>(-event.replacementStart(), 0,
+                                                         event.replacementLength()),
+                           false);
+    }
 
     for (const QInputMethodEvent::Attribute &attribute : event.attributes()) {
         if (attribute.type != QInputMethodEvent::Selection)

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +87,7 @@ template <class Change> void LineEditor::Edit(Change change, Edited edited)
 
 void LineEditor::setText(const QString &text)
 {
+    ResetInputMethod();
     Edit(
         [&] {
             preedit_ = {};
@@ -96,6 +98,9 @@ void LineEditor::setText(const QString &text)
 
 void LineEditor::setCursorPosition(int position)
 {
+    if (position > text_.Text().size())
+        return;
+    CommitPreedit();
     Edit([&] { text_.MoveCaret(position, false); }, Edited::No);
 }
 
@@ -113,11 +118,13 @@ void LineEditor::setSelection(int start, int length)
 {
     if (start < 0 || start > text_.Text().size())
         return;
+    CommitPreedit();
     Edit([&] { text_.SetSelection(start, qsizetype(start) + length); }, Edited::No);
 }
 
 void LineEditor::selectAll()
 {
+    CommitPreedit();
     Edit([&] { text_.SetSelection(0, text_.Text().size()); }, Edited::No);
 }
 
@@ -128,11 +135,13 @@ void LineEditor::deselect()
 
 void LineEditor::home(bool select)
 {
+    CommitPreedit();
     Edit([&] { text_.MoveCaret(0, select); }, Edited::No);
 }
 
 void LineEditor::end(bool select)
 {
+    CommitPreedit();
     Edit([&] { text_.MoveCaret(text_.Text().size(), select); }, Edited::No);
 }
 
@@ -143,12 +152,24 @@ void LineEditor::insert(const QString &text)
 
 void LineEditor::undo()
 {
-    Edit([&] { text_.Undo(); }, Edited::Yes);
+    ResetInputMethod();
+    Edit(
+        [&] {
+            preedit_ = {};
+            text_.Undo();
+        },
+        Edited::Yes);
 }
 
 void LineEditor::redo()
 {
-    Edit([&] { text_.Redo(); }, Edited::Yes);
+    ResetInputMethod();
+    Edit(
+        [&] {
+            preedit_ = {};
+            text_.Redo();
+        },
+        Edited::Yes);
 }
 
 void LineEditor::cut()
@@ -240,6 +261,29 @@ void LineEditor::Changed(const Before &before, Edited edited)
         emit cursorPositionChanged(static_cast<int>(before.caret), cursorPosition());
     if (selectionMoved)
         emit selectionChanged();
+}
+
+void LineEditor::CommitPreedit()
+{
+    if (preedit_.text.isEmpty())
+        return;
+    QGuiApplication::inputMethod()->commit();
+    // What an input method did not commit is dropped.
+    if (!preedit_.text.isEmpty())
+        Edit([&] { preedit_ = {}; }, Edited::No);
+}
+
+void LineEditor::ResetInputMethod()
+{
+    if (hasFocus())
+        QGuiApplication::inputMethod()->reset();
+}
+
+void LineEditor::CopyToPrimarySelection() const
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection() && text_.HasSelection())
+        clipboard->setText(text_.SelectedText(), QClipboard::Selection);
 }
 
 void LineEditor::RestartBlinking()
@@ -369,6 +413,14 @@ bool LineEditor::event(QEvent *event)
     if (event->type() == QEvent::ShortcutOverride &&
         OverridesShortcuts(*static_cast<QKeyEvent *>(event)))
         event->accept();
+    // A selection left in an editor without the focus goes when the window comes back, once
+    // the focus has settled.
+    if (event->type() == QEvent::WindowActivate) {
+        QTimer::singleShot(0, this, [this] {
+            if (!hasFocus() && text_.HasSelection())
+                deselect();
+        });
+    }
     return QWidget::event(event);
 }
 
@@ -419,8 +471,8 @@ void LineEditor::keyPressEvent(QKeyEvent *event)
             },
             Edited::Yes);
     });
-    if (event->isAccepted() && TextDirection() != layoutDirection())
-        setLayoutDirection(TextDirection());
+    if (event->isAccepted())
+        CopyToPrimarySelection();
 }
 
 void LineEditor::inputMethodEvent(QInputMethodEvent *event)
@@ -487,8 +539,7 @@ QVariant LineEditor::inputMethodQuery(Qt::InputMethodQuery query, QVariant argum
 
 void LineEditor::mousePressEvent(QMouseEvent *event)
 {
-    if (!preedit_.text.isEmpty())
-        QGuiApplication::inputMethod()->commit();
+    CommitPreedit();
     if (event->button() == Qt::RightButton)
         return;
     const QPoint at = event->position().toPoint();
@@ -514,8 +565,7 @@ void LineEditor::mouseReleaseEvent(QMouseEvent *event)
     if (!clipboard->supportsSelection())
         return;
     if (event->button() == Qt::LeftButton) {
-        if (text_.HasSelection())
-            clipboard->setText(text_.SelectedText(), QClipboard::Selection);
+        CopyToPrimarySelection();
     } else if (event->button() == Qt::MiddleButton) {
         RunCommand(CommandKind::Insertion, this, [&] {
             // Read before the selection goes, so that a read that fails changes nothing.
@@ -550,9 +600,15 @@ void LineEditor::dragEnterEvent(QDragEnterEvent *event)
     dragMoveEvent(event);
 }
 
+// Only plain text goes in: a drop of nothing but URLs (files) is left to the window.
+bool LineEditor::TakesDrop(const QDropEvent &event)
+{
+    return event.mimeData()->hasFormat(QStringLiteral("text/plain"));
+}
+
 void LineEditor::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!event->mimeData()->hasText()) {
+    if (!TakesDrop(*event)) {
         event->ignore();
         return;
     }
@@ -571,16 +627,24 @@ void LineEditor::dropEvent(QDropEvent *event)
 {
     dropCaret_.reset();
     update();
-    if (!event->mimeData()->hasText()) {
+    if (!TakesDrop(*event)) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
+    // Where the text goes is where it was seen to go, beside the composition; what the input
+    // method commits before it moves it on.
+    qsizetype at = PositionAt(event->position().toPoint());
+    const qsizetype caret = text_.Caret();
+    const qsizetype size = text_.Text().size();
+    CommitPreedit();
+    if (at > caret)
+        at += text_.Text().size() - size;
     RunCommand(CommandKind::Insertion, this, [&] {
         const QString dropped = event->mimeData()->text();
         Edit(
             [&] {
-                text_.MoveCaret(PositionAt(event->position().toPoint()), false);
+                text_.MoveCaret(at, false);
                 text_.Insert(dropped);
             },
             Edited::Yes);

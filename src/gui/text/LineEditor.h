@@ -12,6 +12,7 @@
 #include <optional>
 
 class QAccessibleInterface;
+class QDropEvent;
 class QMenu;
 class QStyleOptionFrame;
 
@@ -135,6 +136,14 @@ private:
     template <class Change> void Edit(Change change, Edited edited);
     void Changed(const Before &before, Edited edited);
     void RestartBlinking();
+    // Asks the input method to commit what it is composing, before the caret moves by other
+    // means than typing; what it does not commit is dropped.
+    void CommitPreedit();
+    // Tells the input method to give up what it is composing: the text it was for is gone.
+    void ResetInputMethod();
+    // On X11 a selection made with the mouse or the keys becomes the primary selection.
+    void CopyToPrimarySelection() const;
+    static bool TakesDrop(const QDropEvent &event);
 
     void PasteFrom(QClipboard::Mode mode);
     void InitStyleOption(QStyleOptionFrame &option) const;

@@ -258,6 +258,59 @@ TEST_F(LooksLikeALineEdit, AFramelessTopAlignedEditorWithMargins)
     ExpectTheSamePixels();
 }
 
+// A call that moves the caret while an input method composes at the end of "12345".
+enum class CaretMove
+{
+    SetCursorPosition,
+    SetSelection,
+    SelectAll,
+    Home
+};
+
+struct CaretMoveCase : NamedCase
+{
+    CaretMove move;
+};
+
+template <class Editor> void Compose(Editor *editor, CaretMove move)
+{
+    QInputMethodEvent preedit(QStringLiteral("ni"), {});
+    QApplication::sendEvent(editor, &preedit);
+    switch (move) {
+    case CaretMove::SetCursorPosition:
+        editor->setCursorPosition(1);
+        break;
+    case CaretMove::SetSelection:
+        editor->setSelection(1, 2);
+        break;
+    case CaretMove::SelectAll:
+        editor->selectAll();
+        break;
+    case CaretMove::Home:
+        editor->home(false);
+        break;
+    }
+}
+
+using CaretMovesWhileComposing = WithCases<LooksLikeALineEdit, CaretMoveCase>;
+
+TEST_P(CaretMovesWhileComposing, EndTheCompositionFirst)
+{
+    Show(QStringLiteral("12345"), 5);
+    Compose(editor, GetParam().move);
+    Compose(lineEdit, GetParam().move);
+    EXPECT_EQ(editor->text(), "12345");
+    ExpectTheSamePixels();
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEditor, CaretMovesWhileComposing,
+                         testing::Values(CaretMoveCase{"SetCursorPosition",
+                                                       CaretMove::SetCursorPosition},
+                                         CaretMoveCase{"SetSelection", CaretMove::SetSelection},
+                                         CaretMoveCase{"SelectAll", CaretMove::SelectAll},
+                                         CaretMoveCase{"Home", CaretMove::Home}),
+                         CaseName());
+
 TEST_F(LooksLikeALineEdit, ASelectionBeforeTheFirstFocusShowsNoCaret)
 {
     auto *fresh = new LineEditor(&window);
@@ -668,5 +721,67 @@ INSTANTIATE_TEST_SUITE_P(
                                            << "the drop was refused, not failed";
                                    }}),
     CaseName());
+
+TEST_F(EditorBesideALineEdit, TheWindowComingBackTakesTheSelectionFromAnEditorWithoutTheFocus)
+{
+    auto *focused = new QLineEdit(&window);
+    focused->setGeometry(8, 40, 129, 21);
+    focused->show();
+    focused->setFocus();
+    editor->setText(QStringLiteral("12345"));
+    lineEdit->setText(editor->text());
+    editor->setSelection(1, 2);
+    lineEdit->setSelection(1, 2);
+    {
+        QWidget elsewhere;
+        ASSERT_TRUE(ShowActive(elsewhere));
+        ASSERT_TRUE(ShowActive(window));
+    }
+    QTest::qWait(10);
+
+    EXPECT_FALSE(editor->hasSelectedText());
+    EXPECT_FALSE(lineEdit->hasSelectedText());
+    EXPECT_EQ(editor->cursorPosition(), lineEdit->cursorPosition());
+}
+
+// Takes any drop, as a window that opens dropped files does.
+class DropTarget : public QWidget
+{
+public:
+    explicit DropTarget(QWidget *parent) : QWidget(parent) { setAcceptDrops(true); }
+
+    int dropped = 0;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override { event->acceptProposedAction(); }
+    void dragMoveEvent(QDragMoveEvent *event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent *event) override
+    {
+        ++dropped;
+        event->acceptProposedAction();
+    }
+};
+
+TEST_F(EditorBesideALineEdit, ADropOfOnlyUrlsIsLeftToTheWidgetsBehind)
+{
+    auto *target = new DropTarget(&window);
+    target->setGeometry(0, 40, 300, 40);
+    auto *inner = new LineEditor(target);
+    inner->setGeometry(8, 8, 129, 21);
+    target->show();
+    inner->setText(QStringLiteral("abc"));
+    QMimeData files;
+    files.setUrls({QUrl(QStringLiteral("file:///home/user/table.csv"))});
+    QMimeData text;
+    text.setText(QStringLiteral("d"));
+
+    DropOn(inner, QPoint(10, 10), files);
+    EXPECT_EQ(inner->text(), "abc");
+    EXPECT_EQ(target->dropped, 1) << "the files did not reach the widget behind the editor";
+
+    DropOn(inner, QPoint(inner->width() - 4, 10), text);
+    EXPECT_EQ(inner->text(), "abcd");
+    EXPECT_EQ(target->dropped, 1) << "the text went on past the editor";
+}
 
 } // namespace
