@@ -8,6 +8,8 @@
 
 VisibleLine::VisibleLine()
 {
+    // As in Qt's line edit: the shaping kept, a soft hyphen at the end keeps its width.
+    layout_.setCacheEnabled(true);
     Layout(QString(), 0, 0, PreeditText(), 0, QFont(), Qt::LayoutDirectionAuto);
 }
 

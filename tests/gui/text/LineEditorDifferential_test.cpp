@@ -32,15 +32,15 @@ struct Step
 {
     enum class Kind
     {
-        Key,            // `key` with `modifiers`, bringing `text`
-        Click,          // at x = `at`, with `modifiers`
-        DoubleClick,    // at x = `at`
-        Drag,           // with the left button from x = `at` to x = `to`
-        Drop,           // `text` dragged in from elsewhere, dropped at x = `at`
-        Preedit,        // an input method composing `text`
-        Commit,         // an input method committing `text` over `length` characters from
-                        // `at`, counted from the caret, and ending its composition
-        SetText,        // and the calls of the editors' code
+        Key,         // `key` with `modifiers`, bringing `text`
+        Click,       // at x = `at`, with `modifiers`
+        DoubleClick, // at x = `at`
+        Drag,        // with the left button from x = `at` to x = `to`
+        Drop,        // `text` dragged in from elsewhere, dropped at x = `at`
+        Preedit,     // an input method composing `text`
+        Commit,      // an input method committing `text` over `length` characters from
+                     // `at`, counted from the caret, and ending its composition
+        SetText,     // and the calls of the editors' code
         SetCursorPosition,
         SetSelection, // from `at` for `length`
         SelectAll,
@@ -108,8 +108,8 @@ std::string Describe(const Step &step)
     case Kind::Preedit:
         return "input method composes " + text;
     case Kind::Commit:
-        return "input method commits " + text + " over " + std::to_string(step.length) +
-               " from " + at;
+        return "input method commits " + text + " over " + std::to_string(step.length) + " from " +
+               at;
     case Kind::SetText:
         return "setText(" + text + ')';
     case Kind::SetCursorPosition:
@@ -171,9 +171,9 @@ std::string Describe(const State &state)
 bool Possible(const State &state)
 {
     return state.caret >= 0 && state.caret <= state.text.size() &&
-           (state.selected.isEmpty() ? state.selectionStart == -1
-                                     : state.text.mid(state.selectionStart, state.selected.size()) ==
-                                           state.selected);
+           (state.selected.isEmpty()
+                ? state.selectionStart == -1
+                : state.text.mid(state.selectionStart, state.selected.size()) == state.selected);
 }
 
 template <class Editor> State StateOf(const Editor &editor)
@@ -287,7 +287,8 @@ bool IsRedo(const Step &step)
 {
     return step.kind == Step::Kind::Redo ||
            (step.kind == Step::Kind::Key &&
-            ((step.key == Qt::Key_Z && step.modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+            ((step.key == Qt::Key_Z &&
+              step.modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) ||
              (step.key == Qt::Key_Y && step.modifiers == Qt::ControlModifier)));
 }
 
@@ -307,16 +308,17 @@ protected:
     {
         const std::vector<State> qts = Through<QLineEdit>(steps);
         const std::vector<State> ours = Through<LineEditor>(steps, &qts);
-        for (std::size_t i = 0; i < steps.size() && Possible(qts[i]); ++i) {
+        for (std::size_t i = 0; i < ours.size() && Possible(qts[i]); ++i) {
             if (ours[i] != qts[i])
                 return Parting{i, ours[i], qts[i]};
         }
         return std::nullopt;
     }
 
-    // The state after each step. Where Qt's line edit undid or redid several of the editor's
-    // steps at once (it merges a deletion with the typing after it, and typing with text
-    // inserted by code), `qts` lets the editor take the others as well.
+    // The state after each step. Where Qt's line edit undid several of the editor's steps at
+    // once (it merges a deletion with the typing after it, and typing with text inserted by
+    // code), `qts` lets the editor undo the others as well; a redo after that may leave Qt's
+    // caret anywhere in what it brings back, and the states end before it.
     template <class Editor>
     std::vector<State> Through(const std::vector<Step> &steps,
                                const std::vector<State> *qts = nullptr)
@@ -327,19 +329,18 @@ protected:
         editor->show();
         editor->setFocus(Qt::MouseFocusReason);
         std::vector<State> states;
+        bool merged = false;
         for (const Step &step : steps) {
+            if (merged && IsRedo(step))
+                break;
             Apply(*editor, step);
             // A user sees every step painted, and Qt's line edit scrolls its text when painting.
             editor->repaint();
             State state = StateOf(*editor);
-            const auto merged = [&] { return qts && state != (*qts)[states.size()]; };
-            while (merged() && IsUndo(step) && state.undoAvailable) {
+            while (qts && IsUndo(step) && state != (*qts)[states.size()] && state.undoAvailable) {
                 editor->undo();
                 state = StateOf(*editor);
-            }
-            while (merged() && IsRedo(step) && state.redoAvailable) {
-                editor->redo();
-                state = StateOf(*editor);
+                merged = true;
             }
             states.push_back(state);
         }
@@ -353,6 +354,11 @@ protected:
         const QPoint at(step.at, 10);
         switch (step.kind) {
         case Kind::Key:
+            // Qt's line edit takes Ctrl+Delete as a word move and a Delete, which deletes the
+            // character after the caret where the move undoes a selection.
+            if (step.key == Qt::Key_Delete && step.modifiers == Qt::ControlModifier &&
+                editor.hasSelectedText())
+                break;
             QTest::sendKeyEvent(QTest::Click, &editor, step.key, step.text, step.modifiers);
             break;
         case Kind::Click:
@@ -388,8 +394,7 @@ protected:
             // line edit keeps a selection of text that is not.
             const int caret =
                 editor.hasSelectedText() ? editor.selectionStart() : editor.cursorPosition();
-            const int size =
-                static_cast<int>(editor.text().size() - editor.selectedText().size());
+            const int size = static_cast<int>(editor.text().size() - editor.selectedText().size());
             const int from = std::max(step.at, -caret);
             const int length = std::clamp(step.length, 0, size - caret - from);
             const bool splits = SplitsAPair(editor.text(), caret + from) ||
@@ -572,11 +577,12 @@ INSTANTIATE_TEST_SUITE_P(
                   Emoji + QStringLiteral(" שלום"),
                   3,
                   ""},
-        StepsCase{"UndoEndsAComposition",
-                  {Typed("1"), {Kind::Preedit, "ni"}, {Kind::Undo}, {Kind::Key, "7", 0, 0, Qt::Key_7}},
-                  "7",
-                  1,
-                  ""},
+        StepsCase{
+            "UndoEndsAComposition",
+            {Typed("1"), {Kind::Preedit, "ni"}, {Kind::Undo}, {Kind::Key, "7", 0, 0, Qt::Key_7}},
+            "7",
+            1,
+            ""},
         StepsCase{"TypingRightToLeftKeepsTheWidgetsDirection",
                   {{Kind::SetText, "1"}, Typed(QStringLiteral("ש"))},
                   QStringLiteral("1ש"),
@@ -593,8 +599,18 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "a"},
         StepsCase{"RedoLeavesTheCaretAfterTheTextItBringsBack",
-                  {Typed("a"), Pressed(Qt::Key_Left), Typed("b"), {Kind::Undo}, {Kind::Undo}, {Kind::Redo}},
+                  {Typed("a"),
+                   Pressed(Qt::Key_Left),
+                   Typed("b"),
+                   {Kind::Undo},
+                   {Kind::Undo},
+                   {Kind::Redo}},
                   "a",
+                  1,
+                  ""},
+        StepsCase{"AClickBesideASoftHyphenAtTheEnd",
+                  {{Kind::SetText, QStringLiteral("a\u00AD")}, {Kind::Click, QString(), 11}},
+                  QStringLiteral("a\u00AD"),
                   1,
                   ""},
         StepsCase{"ACaretPastTheEndIsIgnored",
@@ -651,17 +667,17 @@ private:
             QStringLiteral("\u0915\u094D\u0937a"),
             QStringLiteral("x\uFFFCy"),
         };
-        // No soft hyphen: at the end of the text Qt's line edit draws it as a hyphen and the
-        // editor draws nothing, so a click beside it lands elsewhere.
         static const QString Typing[] = {
-            QStringLiteral("a"),      QStringLiteral("1"),      QStringLiteral(" "),
-            QStringLiteral("."),      QStringLiteral("-"),      QStringLiteral("\u0301"),
-            QStringLiteral("ש"),      Emoji,                    QStringLiteral("\u200F"),
+            QStringLiteral("a"),      QStringLiteral("1"),
+            QStringLiteral(" "),      QStringLiteral("."),
+            QStringLiteral("-"),      QStringLiteral("\u0301"),
+            QStringLiteral("ש"),      Emoji,
+            QStringLiteral("\u200F"), QStringLiteral("\u00AD"),
             QStringLiteral("\u200D"), QStringLiteral("é"),
         };
         static const Qt::Key Keys[] = {
-            Qt::Key_Left,   Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
-            Qt::Key_Delete, Qt::Key_Backspace,
+            Qt::Key_Left, Qt::Key_Right,  Qt::Key_Home,
+            Qt::Key_End,  Qt::Key_Delete, Qt::Key_Backspace,
         };
         static const Qt::KeyboardModifiers Modifiers[] = {
             Qt::NoModifier,
@@ -697,8 +713,8 @@ private:
             return Pressed(key, modifiers);
         }
         if (roll < 55)
-            return {Kind::Click, QString(), X(), 0, Qt::Key_unknown,
-                    Below(3) == 0 ? Shift : Qt::NoModifier};
+            return {Kind::Click, QString(),       X(),
+                    0,           Qt::Key_unknown, Below(3) == 0 ? Shift : Qt::NoModifier};
         if (roll < 57)
             return {Kind::DoubleClick, QString(), X()};
         if (roll < 59)
@@ -775,8 +791,8 @@ protected:
             for (std::size_t from = 0; from < steps.size();) {
                 std::vector<Step> fewer = steps;
                 fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(from),
-                            fewer.begin() + static_cast<std::ptrdiff_t>(
-                                                std::min(from + chunk, fewer.size())));
+                            fewer.begin() +
+                                static_cast<std::ptrdiff_t>(std::min(from + chunk, fewer.size())));
                 std::optional<Parting> parting;
                 if (Realistic(fewer))
                     parting = Run(fewer);
