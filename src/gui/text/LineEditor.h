@@ -25,6 +25,18 @@ class QStyleOptionFrame;
 // text with its undo (LineText), what a key or an input method does to it (ApplyKeyEvent,
 // ApplyInputMethodEvent) and what of it is laid out and where it is scrolled (LineViewport);
 // after every change it tells its users and screen readers what changed.
+//
+// Where it differs from Qt's line edit, on purpose:
+// - A long text of mixed directions (over about 2,000 characters) is reordered within the
+//   stretch laid out, so far from the caret it may be ordered otherwise: the price of laying out
+//   only what can be seen.
+// - Undo keeps apart steps that Qt's line edit merges (a deletion and the typing after it, typed
+//   text and text inserted by code); both are sound.
+// - It keeps the better behaviour where Qt's line edit slips: the caret stays shown after a
+//   drop; redo never leaves a selection with no start or a caret past the end; a drag moving
+//   over the editor moves the caret only when it drops; a drop during a composition goes where
+//   it was seen, not as far past it as the composition is long; an input method replacing text
+//   that is not there leaves no selection behind.
 class LineEditor : public QWidget
 {
     Q_OBJECT
