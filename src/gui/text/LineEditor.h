@@ -36,7 +36,9 @@ class QStyleOptionFrame;
 //   drop; redo never leaves a selection with no start or a caret past the end; a drag moving
 //   over the editor moves the caret only when it drops; a drop during a composition goes where
 //   it was seen, not as far past it as the composition is long; an input method replacing text
-//   that is not there leaves no selection behind.
+//   that is not there leaves no selection behind; Ctrl+Delete and Ctrl+Shift+Backspace delete
+//   nothing where their word move undoes a selection, not the character after the caret.
+// - Arabic, drawn in a taller fallback font, may sit a pixel lower at odd heights.
 class LineEditor : public QWidget
 {
     Q_OBJECT
