@@ -35,7 +35,7 @@ struct Step
         Key,         // `key` with `modifiers`, bringing `text`
         Click,       // at x = `at`, with `modifiers`
         DoubleClick, // at x = `at`
-        Drag,        // with the left button from x = `at` to x = `to`
+        Drag,        // with the left button from x = `at` to x = `length`
         Drop,        // `text` dragged in from elsewhere, dropped at x = `at`
         Preedit,     // an input method composing `text`
         Commit,      // an input method committing `text` over `length` characters from
@@ -45,7 +45,7 @@ struct Step
         SetSelection, // from `at` for `length`
         SelectAll,
         Deselect,
-        Home, // `select` with Shift held
+        Home, // selecting when `modifiers` hold Shift, as End
         End,
         Insert,
         Undo,
