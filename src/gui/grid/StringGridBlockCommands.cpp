@@ -125,30 +125,37 @@ void StringGridBlockCommands::Paste()
 {
     if (!EditingAllowed())
         return;
-    const QString text = QGuiApplication::clipboard()->text();
-    const qsizetype lines = CountLines(text);
-    if (lines == 0)
-        return;
     // As in a spreadsheet, from the top of the selection, not from the current cell where a
     // downward selection ended.
     const QRect selected = SelectedBlock();
-    const int firstRow = selected.isEmpty() ? FirstDataRow : selected.top();
-    const qsizetype needed = firstRow + lines;
-    if (needed > model_.GridRowCount())
-        grid_.needRows(
-            static_cast<int>(std::min<qsizetype>(needed, std::numeric_limits<int>::max())));
+    PasteText(QGuiApplication::clipboard()->text(),
+              selected.isEmpty() ? FirstDataRow : selected.top());
+}
 
-    const qsizetype fitting = std::clamp<qsizetype>(model_.GridRowCount() - firstRow, 0, lines);
-    const CellBlock block = ReadCellBlock(text, fitting, model_.columnCount());
-    for (qsizetype line = 0; line < block.size(); ++line) {
-        for (qsizetype field = 0; field < block[line].size(); ++field)
-            model_.SetCell(static_cast<int>(field), firstRow + static_cast<int>(line),
-                           block[line][field]);
-    }
-    if (!block.isEmpty())
-        ReportEdit(0, firstRow);
-    if (fitting < lines)
-        TellLinesLeftOut(lines - fitting);
+void StringGridBlockCommands::PasteText(QStringView text, int firstRow)
+{
+    if (!EditingAllowed())
+        return;
+    const qsizetype lines = CountLines(text);
+    if (lines == 0)
+        return;
+    if (firstRow + lines > model_.GridRowCount())
+        NeedRows(firstRow + lines);
+    const qsizetype fitting = FittingLines(firstRow, lines);
+    WriteRows(firstRow, ReadCellBlock(text, fitting, model_.columnCount()), lines);
+}
+
+void StringGridBlockCommands::ReplaceRows(const CellBlock &firstRows, qsizetype lines)
+{
+    if (!EditingAllowed() || lines == 0)
+        return;
+    if (FirstDataRow + lines != model_.GridRowCount())
+        NeedRows(FirstDataRow + lines);
+    CellBlock block =
+        firstRows.first(std::min(FittingLines(FirstDataRow, lines), firstRows.size()));
+    for (QStringList &row : block)
+        row.resize(model_.columnCount());
+    WriteRows(FirstDataRow, block, lines);
 }
 
 void StringGridBlockCommands::Delete()
@@ -192,6 +199,32 @@ void StringGridBlockCommands::Clear(const QRect &block)
             model_.SetCell(column, row, QString());
     }
     ReportEdit(block.left(), block.top());
+}
+
+void StringGridBlockCommands::NeedRows(qsizetype rowCount)
+{
+    grid_.needRows(static_cast<int>(std::min<qsizetype>(rowCount, std::numeric_limits<int>::max())));
+}
+
+// The lines of `lines` that the grid has rows for from `firstRow` on.
+qsizetype StringGridBlockCommands::FittingLines(int firstRow, qsizetype lines) const
+{
+    return std::clamp<qsizetype>(model_.GridRowCount() - firstRow, 0, lines);
+}
+
+// Writes `block` from column 0 of `firstRow` down as one edit, then tells how many of the
+// `lines` it was cut from were left out.
+void StringGridBlockCommands::WriteRows(int firstRow, const CellBlock &block, qsizetype lines)
+{
+    for (qsizetype line = 0; line < block.size(); ++line) {
+        for (qsizetype field = 0; field < block[line].size(); ++field)
+            model_.SetCell(static_cast<int>(field), firstRow + static_cast<int>(line),
+                           block[line][field]);
+    }
+    if (!block.isEmpty())
+        ReportEdit(0, firstRow);
+    if (block.size() < lines)
+        TellLinesLeftOut(lines - block.size());
 }
 
 void StringGridBlockCommands::ReportEdit(int column, int row)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "CellBlockText.h"
+
 #include <QList>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 
@@ -18,7 +21,9 @@ class StringGridModel;
 // the clipboard as lines of tab-separated texts and as an HTML table; Cut copies, then empties
 // the block; Delete empties it; Paste writes the clipboard's lines once from column 0 of the
 // block's top row down, their tab-separated fields into the columns; Select all selects every
-// data cell. The current cell and the selection stay where they are.
+// data cell. The current cell and the selection stay where they are. A text dropped on a row is
+// pasted from that row; a table read from elsewhere replaces the rows, their count becoming its
+// own.
 //
 // A command that writes cells is one edit of the user's, reported once with OnSetEditText for
 // the block's first cell; where the grid allows no editing there is none. A paste that runs past
@@ -40,6 +45,12 @@ public:
 
     // Runs the command that `event` is the key of; false when it is none.
     bool RunKey(const QKeyEvent &event);
+    // Writes the lines of `text` from column 0 of grid row `firstRow` down, as Paste does.
+    void PasteText(QStringView text, int firstRow);
+    // Writes the first rows of a table of `lines` lines from the first data row down, after
+    // asking for exactly as many data rows; the cells of fields a row lacks are emptied.
+    // `firstRows` need hold no more rows than the grid can have.
+    void ReplaceRows(const CellBlock &firstRows, qsizetype lines);
     // Where the menu is opened: on the cells, whose block its commands take, or on the empty
     // space beside them, where it offers only the commands that act on no particular cell.
     enum class MenuPlace
@@ -67,6 +78,9 @@ private:
     bool EditingAllowed() const;
     QRect SelectedBlock() const; // columns across, grid rows down
     void Clear(const QRect &block);
+    void NeedRows(qsizetype rowCount);
+    qsizetype FittingLines(int firstRow, qsizetype lines) const;
+    void WriteRows(int firstRow, const CellBlock &block, qsizetype lines);
     void ReportEdit(int column, int row);
     void TellLinesLeftOut(qsizetype lines);
 

@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -75,6 +76,7 @@ TStringGrid::TStringGrid(QWidget *parent)
     // The view scrolls when the scroll-bar thumb is released, not while it is dragged.
     verticalScrollBar()->setTracking(false);
     horizontalScrollBar()->setTracking(false);
+    viewport()->setAcceptDrops(true);
     connect(delegate_, &StringGridDelegate::TextEdited, this, &TStringGrid::EditorTextEdited);
     connect(model_, &StringGridModel::dataChanged, this, &TStringGrid::NoteChange);
     connect(model_, &StringGridModel::headerDataChanged, this, &TStringGrid::NoteChange);
@@ -260,6 +262,14 @@ void TStringGrid::AddTableCommands(const QList<QAction *> &commands)
     blockCommands_->AddTableCommands(commands);
 }
 
+void TStringGrid::ReplaceRows(const CellBlock &firstRows, qsizetype lines)
+{
+    // Closed later, the editor would write its text over the new rows.
+    if (StringGridEditor *editor = CurrentEditor())
+        FinishEditing(editor, QAbstractItemDelegate::NoHint);
+    blockCommands_->ReplaceRows(firstRows, lines);
+}
+
 void TStringGrid::contextMenuEvent(QContextMenuEvent *event)
 {
     // The menu is that of the current cell from the keyboard and of the cell under the mouse
@@ -276,6 +286,34 @@ void TStringGrid::contextMenuEvent(QContextMenuEvent *event)
     blockCommands_->ShowMenu(position, cell.isValid()
                                            ? StringGridBlockCommands::MenuPlace::OnCells
                                            : StringGridBlockCommands::MenuPlace::OffCells);
+}
+
+void TStringGrid::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Taken wherever it enters, so that the moves over the cells come; each move decides.
+    if (TakesDrop(*event))
+        AcceptAsCopy(*event);
+    else
+        event->ignore();
+}
+
+void TStringGrid::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (TakesDropAt(*event))
+        AcceptAsCopy(*event);
+    else
+        event->ignore();
+}
+
+void TStringGrid::dropEvent(QDropEvent *event)
+{
+    if (!TakesDropAt(*event)) {
+        event->ignore();
+        return;
+    }
+    AcceptAsCopy(*event);
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    blockCommands_->PasteText(event->mimeData()->text(), StringGridModel::GridRow(cell));
 }
 
 void TStringGrid::focusInEvent(QFocusEvent *event)
@@ -341,6 +379,27 @@ StringGridEditor *TStringGrid::CurrentEditor() const
     if (state() != EditingState)
         return nullptr;
     return qobject_cast<StringGridEditor *>(indexWidget(currentIndex()));
+}
+
+// Text, while no editor is open; a drop of URLs (files, most often) is the window's to take,
+// even when it carries their names as text too.
+bool TStringGrid::TakesDrop(const QDropEvent &event) const
+{
+    const QMimeData *dragged = event.mimeData();
+    return EditingAllowed() && !CurrentEditor() && dragged && dragged->hasText() &&
+           !dragged->hasUrls();
+}
+
+bool TStringGrid::TakesDropAt(const QDropEvent &event) const
+{
+    return TakesDrop(event) && indexAt(event.position().toPoint()).isValid();
+}
+
+// The source keeps what was dragged from it.
+void TStringGrid::AcceptAsCopy(QDropEvent &event)
+{
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
 }
 
 void TStringGrid::EditorTextEdited(const QModelIndex &cell, const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellBlockText.h"
 #include "gui/base/Events.h"
 
 #include <QTableView>
@@ -18,8 +19,10 @@ class StringGridModel;
 // every change of the editor's text and when the editor closes, even when a lower row count
 // closes it. The clipboard keys and the context menu copy, cut, paste and delete blocks of cells
 // (see StringGridBlockCommands); a paste that needs more rows asks for them with
-// OnRowCountNeeded. Whatever changes the cells, the row count or the current cell, the user or
-// the program, is told by the Qt signal Changed once the event that changed them is over.
+// OnRowCountNeeded. A text dropped on a row while no editor is open is pasted from that row;
+// a drop that carries URLs is left to the window. Whatever changes the cells, the row count or
+// the current cell, the user or the program, is told by the Qt signal Changed once the event
+// that changed them is over.
 class TStringGrid : public QTableView
 {
     Q_OBJECT
@@ -56,6 +59,10 @@ public:
     // Adds a group of table-wide commands to the end of the context menu (see
     // StringGridBlockCommands); the grid does not own them.
     void AddTableCommands(const QList<QAction *> &commands);
+    // Replaces the data rows by a table of `lines` lines as one edit of the user's, their count
+    // asked for with OnRowCountNeeded; `firstRows` holds its first rows, at least as many as the
+    // grid may have. An open editor is closed first, its text kept.
+    void ReplaceRows(const CellBlock &firstRows, qsizetype lines);
 
     TSetEditEvent OnSetEditText;
     TRowCountEvent OnRowCountNeeded;
@@ -71,6 +78,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
@@ -94,6 +104,9 @@ private:
     bool EditingAllowed() const { return options_.testFlag(goEditing); }
     void TellCurrentCellFocused();
     StringGridEditor *CurrentEditor() const;
+    bool TakesDrop(const QDropEvent &event) const;
+    bool TakesDropAt(const QDropEvent &event) const;
+    static void AcceptAsCopy(QDropEvent &event);
     void EditorTextEdited(const QModelIndex &cell, const QString &text);
     CellEdit FinishEditing(StringGridEditor *editor, QAbstractItemDelegate::EndEditHint hint);
     void Store(const CellEdit &edit);

@@ -503,6 +503,156 @@ TEST_F(GridBlockCommands, ARightClickInsideTheSelectionKeepsItForTheMenu)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "old\n");
 }
 
+struct ReplaceCase : NamedCase
+{
+    CellBlock rows;
+    qsizetype linesNotRead;
+    int rowLimit;
+    QStringList x;
+    QStringList y;
+    QStringList log;
+};
+
+using ReplaceRows = WithCases<GridBlockCommands, ReplaceCase>;
+
+TEST_P(ReplaceRows, AsksForExactlyTheirRowsAndWritesThemAsOneEdit)
+{
+    const ReplaceCase &c = GetParam();
+    Listen();
+    events_.rowLimit = c.rowLimit;
+    GoTo(1, 3);
+    grid_->ReplaceRows(c.rows, c.rows.size() + c.linesNotRead);
+    EXPECT_EQ(Column(0), c.x);
+    EXPECT_EQ(Column(1), c.y);
+    EXPECT_EQ(events_.log, c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GridBlockCommands, ReplaceRows,
+    testing::Values(
+        ReplaceCase{"Fewer",
+                    {{"7", "49"}, {"8"}},
+                    0,
+                    100,
+                    {"7", "8"},
+                    {"49", ""},
+                    {"rows 3", "edit 0 1 7"}},
+        ReplaceCase{
+            "AsMany", {{"4"}, {"5"}, {"6"}}, 0, 100, {"4", "5", "6"}, {"", "", ""}, {"edit 0 1 4"}},
+        ReplaceCase{"More",
+                    {{"a", "b", "c"}, {"d"}, {"e"}, {"f"}},
+                    0,
+                    100,
+                    {"a", "d", "e", "f"},
+                    {"b", "", "", ""},
+                    {"rows 5", "edit 0 1 a"}},
+        ReplaceCase{"MoreThanGranted",
+                    {{"a"}, {"b"}, {"c"}, {"d"}},
+                    1,
+                    4,
+                    {"a", "b", "c"},
+                    {"", "", ""},
+                    {"rows 6", "edit 0 1 a",
+                     "information: Не вставлено строк: 2 (в таблице не больше 3 строк)."}},
+        ReplaceCase{"None", {}, 0, 100, {"1", "2", "3"}, {"old", "old", "old"}, {}}),
+    CaseName());
+
+TEST_F(GridBlockCommands, ReplaceRowsClosesAnOpenEditorWithoutLettingItWriteLater)
+{
+    Listen();
+    GoTo(0, 2);
+    Press(Qt::Key_9);
+    ASSERT_NE(QApplication::focusWidget(), grid_) << "an editor is open";
+    grid_->ReplaceRows({{"4"}, {"5"}, {"6"}}, 3);
+    EXPECT_EQ(QApplication::focusWidget(), grid_);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Column(0), QStringList({"4", "5", "6"}));
+    EXPECT_EQ(events_.log, QStringList({"edit 0 2 9", "edit 0 1 4"}));
+}
+
+// What a drag from another program brings: text, or files as URLs with their names as text.
+std::unique_ptr<QMimeData> Dragged(const QString &text, const QList<QUrl> &urls = {})
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setText(text);
+    if (!urls.isEmpty())
+        data->setUrls(urls);
+    return data;
+}
+
+class GridDrops : public GridBlockCommands
+{
+protected:
+    // Enters the cells and drops at `at` in the viewport; whether the grid took it.
+    bool Drop(const QMimeData &data, QPoint at)
+    {
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(grid_->viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(at, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(grid_->viewport(), &move);
+        QDropEvent drop(at, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(grid_->viewport(), &drop);
+        EXPECT_EQ(move.isAccepted(), drop.isAccepted());
+        EXPECT_TRUE(!drop.isAccepted() || drop.dropAction() == Qt::CopyAction)
+            << "the source keeps its text";
+        return drop.isAccepted();
+    }
+    QPoint CellCentre(int column, int row) const
+    {
+        return grid_->visualRect(grid_->model()->index(row - FirstDataRow, column)).center();
+    }
+};
+
+TEST_F(GridDrops, TextDroppedOnARowIsPastedFromItWhateverIsSelected)
+{
+    Listen();
+    GoTo(0, 1);
+    Press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_TRUE(Drop(*Dragged("7\t49\n8\n9"), CellCentre(1, 2)));
+    EXPECT_EQ(Column(0), QStringList({"1", "7", "8", "9"}));
+    EXPECT_EQ(Column(1), QStringList({"old", "49", "old", ""}));
+    EXPECT_EQ(events_.log, QStringList({"rows 5", "edit 0 2 7"}));
+}
+
+struct RefusedDropCase : NamedCase
+{
+    QString text;
+    QList<QUrl> urls;
+    bool editorOpen;
+    bool belowTheRows;
+};
+
+using RefusedDrop = WithCases<GridDrops, RefusedDropCase>;
+
+TEST_P(RefusedDrop, LeavesTheCellsAndGoesOnToTheWindow)
+{
+    const RefusedDropCase &c = GetParam();
+    Listen();
+    if (c.editorOpen) {
+        GoTo(0, 3);
+        Press(Qt::Key_F2);
+        ASSERT_NE(QApplication::focusWidget(), grid_);
+    }
+    const QPoint at =
+        c.belowTheRows ? QPoint(10, grid_->viewport()->height() - 2) : CellCentre(0, 1);
+    EXPECT_FALSE(Drop(*Dragged(c.text, c.urls), at));
+    EXPECT_EQ(Column(0), QStringList({"1", "2", "3"}));
+    EXPECT_TRUE(events_.log.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GridBlockCommands, RefusedDrop,
+    testing::Values(
+        RefusedDropCase{"AFile", "/home/u/x.csv", {QUrl("file:///home/u/x.csv")}, false, false},
+        RefusedDropCase{
+            "AWebAddress", "https://a.example/x", {QUrl("https://a.example/x")}, false, false},
+        RefusedDropCase{"WhileEditing", "5", {}, true, false},
+        RefusedDropCase{"BelowTheRows", "5", {}, false, true}),
+    CaseName());
+
 } // namespace
 
 #include "StringGridBlockCommands_test.moc"
