@@ -203,7 +203,8 @@ void StringGridBlockCommands::Clear(const QRect &block)
 
 void StringGridBlockCommands::NeedRows(qsizetype rowCount)
 {
-    grid_.needRows(static_cast<int>(std::min<qsizetype>(rowCount, std::numeric_limits<int>::max())));
+    grid_.needRows(
+        static_cast<int>(std::min<qsizetype>(rowCount, std::numeric_limits<int>::max())));
 }
 
 // The lines of `lines` that the grid has rows for from `firstRow` on.

@@ -15,6 +15,7 @@
 #include "StringGridModel.h"
 #include "StringGridRows.h"
 #include "gui/base/Colors.h"
+#include "gui/base/OutOfMemory.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -312,8 +313,18 @@ void TStringGrid::dropEvent(QDropEvent *event)
         return;
     }
     AcceptAsCopy(*event);
-    const QModelIndex cell = indexAt(event->position().toPoint());
-    blockCommands_->PasteText(event->mimeData()->text(), StringGridModel::GridRow(cell));
+    const int row = StringGridModel::GridRow(indexAt(event->position().toPoint()));
+    RunCommand(CommandKind::Insertion, this, [this, event, row] {
+        // Pasted once the drop is over: a box that the paste shows would keep the source waiting.
+        QMetaObject::invokeMethod(
+            this, [this, text = event->mimeData()->text(), row] { PasteDropped(text, row); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TStringGrid::PasteDropped(const QString &text, int row)
+{
+    RunCommand(CommandKind::Insertion, this, [&] { blockCommands_->PasteText(text, row); });
 }
 
 void TStringGrid::focusInEvent(QFocusEvent *event)

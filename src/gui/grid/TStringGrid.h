@@ -107,6 +107,7 @@ private:
     bool TakesDrop(const QDropEvent &event) const;
     bool TakesDropAt(const QDropEvent &event) const;
     static void AcceptAsCopy(QDropEvent &event);
+    void PasteDropped(const QString &text, int row);
     void EditorTextEdited(const QModelIndex &cell, const QString &text);
     CellEdit FinishEditing(StringGridEditor *editor, QAbstractItemDelegate::EndEditHint hint);
     void Store(const CellEdit &edit);

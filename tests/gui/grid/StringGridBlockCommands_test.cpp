@@ -595,6 +595,7 @@ protected:
         QApplication::sendEvent(grid_->viewport(), &move);
         QDropEvent drop(at, actions, &data, Qt::LeftButton, {});
         QApplication::sendEvent(grid_->viewport(), &drop);
+        QCoreApplication::processEvents();
         EXPECT_EQ(move.isAccepted(), drop.isAccepted());
         EXPECT_TRUE(!drop.isAccepted() || drop.dropAction() == Qt::CopyAction)
             << "the source keeps its text";
@@ -615,6 +616,14 @@ TEST_F(GridDrops, TextDroppedOnARowIsPastedFromItWhateverIsSelected)
     EXPECT_EQ(Column(0), QStringList({"1", "7", "8", "9"}));
     EXPECT_EQ(Column(1), QStringList({"old", "49", "old", ""}));
     EXPECT_EQ(events_.log, QStringList({"rows 5", "edit 0 2 7"}));
+}
+
+TEST_F(GridDrops, ATextThatRunsOutOfMemoryChangesNothingAndSaysSo)
+{
+    Listen();
+    Drop(UnreadableMimeData(), CellCentre(0, 2));
+    EXPECT_EQ(Column(0), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(events_.log, QStringList("warning: Недостаточно памяти: текст не вставлен."));
 }
 
 struct RefusedDropCase : NamedCase
