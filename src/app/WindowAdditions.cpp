@@ -1,9 +1,17 @@
 #include "WindowAdditions.h"
 
 #include "Unit1.h"
+#include "app/files/AskFileDialog.h"
+#include "app/files/FileDrop.h"
+#include "app/files/TableFiles.h"
 #include "app/plot/PlotWindow.h"
+#include "gui/base/OutOfMemory.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+
+#include <utility>
 
 namespace {
 QAction *WindowCommand(TForm1 &form, const QString &text, const QKeySequence &shortcut)
@@ -15,6 +23,35 @@ QAction *WindowCommand(TForm1 &form, const QString &text, const QKeySequence &sh
     return command;
 }
 
+// Runs a command of the window's; one that runs out of memory ends alone (see RunCommand).
+template <class Command> void RunWindowCommand(QWidget &window, Command &&command)
+{
+    RunCommand(CommandKind::Other, window.focusWidget(), std::forward<Command>(command));
+}
+
+QList<QAction *> AddFileCommands(TForm1 &form, const AskFileName &askFileName)
+{
+    auto *files = new TableFiles(*form.GridOut, form.UpDown->Max(), askFileName);
+    QAction *open = WindowCommand(form, QStringLiteral("Открыть…"), QKeySequence::Open);
+    QAction *save = WindowCommand(form, QStringLiteral("Сохранить как…"), QKeySequence::Save);
+    QObject::connect(open, &QAction::triggered, files,
+                     [&form, files] { RunWindowCommand(form, [files] { files->Open(); }); });
+    QObject::connect(save, &QAction::triggered, files,
+                     [&form, files] { RunWindowCommand(form, [files] { files->Save(); }); });
+    new FileDrop(form, [&form, files](const QString &path) {
+        RunWindowCommand(form, [files, &path] { files->OpenFile(path); });
+    });
+    return {open, save};
+}
+
+QAction *AddPrintCommand(TForm1 &form, const PrintTable &printTable)
+{
+    QAction *print = WindowCommand(form, QStringLiteral("Печать…"), QKeySequence::Print);
+    QObject::connect(print, &QAction::triggered, &form, [&form, printTable] {
+        RunWindowCommand(form, [&] { PrintGrid(*form.GridOut, printTable); });
+    });
+    return print;
+}
 void AddPlot(TForm1 &form)
 {
     QAction *plot =
@@ -25,7 +62,15 @@ void AddPlot(TForm1 &form)
 }
 } // namespace
 
-void AddWindowAdditions(TForm1 &form)
+WindowDialogs DesktopDialogs()
 {
+    return {AskFileDialog, ModulePrinting(QDir(QCoreApplication::applicationDirPath())
+                                              .filePath(QStringLiteral(SQUARES_PRINTING_MODULE)))};
+}
+
+void AddWindowAdditions(TForm1 &form, const WindowDialogs &dialogs)
+{
+    form.GridOut->AddTableCommands(AddFileCommands(form, dialogs.askFileName)
+                                   << AddPrintCommand(form, dialogs.printTable));
     AddPlot(form);
 }
