@@ -28,6 +28,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -330,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(TableFiles, CommandKey,
                                          FocusCase{"CountField", true, false}),
                          CaseName());
 
-TEST_F(TableFiles, TheCommandsAreTheLastGroupOfTheGridsMenu)
+TEST_F(TableFiles, TheCommandsAreOneGroupOfTheGridsMenu)
 {
     Grid()->setFocus();
     MenuPicker picker(QStringLiteral("Открыть…"));
@@ -339,12 +340,20 @@ TEST_F(TableFiles, TheCommandsAreTheLastGroupOfTheGridsMenu)
                       Grid()->viewport()->mapTo(&form, cell));
     ASSERT_TRUE(picker.Opened());
     const std::vector<ShownMenuEntry> &entries = picker.Entries();
-    ASSERT_GE(entries.size(), 4u);
-    EXPECT_EQ(std::vector<ShownMenuEntry>(entries.end() - 4, entries.end()),
+    const auto open = std::find_if(entries.begin(), entries.end(), [](const ShownMenuEntry &e) {
+        return e.text == QStringLiteral("Открыть…");
+    });
+    ASSERT_NE(open, entries.end());
+    ASSERT_GE(open - entries.begin(), 1);
+    ASSERT_GE(entries.end() - open, 3);
+    const auto groupEnd = std::min(open + 4, entries.end());
+    EXPECT_EQ(std::vector<ShownMenuEntry>(open - 1, groupEnd),
               (std::vector<ShownMenuEntry>{{"", {}, true},
                                            {"Открыть…", QKeySequence::Open, true},
                                            {"Сохранить как…", QKeySequence::Save, true},
-                                           {"Печать…", QKeySequence::Print, true}}));
+                                           {"Печать…", QKeySequence::Print, true},
+                                           {"", {}, true}}))
+        << "a group of its own, after the clipboard's and before the next";
     EXPECT_EQ(questions.size(), 1u);
 }
 
