@@ -376,11 +376,11 @@ protected:
         QCoreApplication::processEvents();
         return dropped.isAccepted();
     }
+    // As a file manager drags a file: its URL alone.
     std::unique_ptr<QMimeData> FileDragged(const QString &path)
     {
         auto data = std::make_unique<QMimeData>();
         data->setUrls({QUrl::fromLocalFile(path)});
-        data->setText(path);
         return data;
     }
 };
@@ -403,10 +403,17 @@ TEST_P(FileDroppedOn, OpensIt)
 
 INSTANTIATE_TEST_SUITE_P(
     TableFiles, FileDroppedOn,
-    testing::Values(DropTargetCase{"TheCells",
-                                   [](TForm1 &f) -> QWidget * { return f.GridOut->viewport(); }},
-                    DropTargetCase{"TheButton", [](TForm1 &f) -> QWidget * { return f.ButtonRND; }},
-                    DropTargetCase{"TheLabel", [](TForm1 &f) -> QWidget * { return f.Label1; }}),
+    testing::Values(
+        DropTargetCase{"TheCells", [](TForm1 &f) -> QWidget * { return f.GridOut->viewport(); }},
+        DropTargetCase{"TheButton", [](TForm1 &f) -> QWidget * { return f.ButtonRND; }},
+        DropTargetCase{"TheLabel", [](TForm1 &f) -> QWidget * { return f.Label1; }},
+        DropTargetCase{"TheCountField", [](TForm1 &f) -> QWidget * { return f.EditRow; }},
+        DropTargetCase{"AnOpenCellEditor",
+                       [](TForm1 &f) -> QWidget * {
+                           f.GridOut->setFocus();
+                           QTest::keyClick(f.GridOut, Qt::Key_F2);
+                           return QApplication::focusWidget();
+                       }}),
     CaseName());
 
 TEST_F(Drops, TextDroppedOnARowOfCellsIsPastedFromIt)
