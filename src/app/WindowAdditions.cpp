@@ -52,6 +52,7 @@ QAction *AddPrintCommand(TForm1 &form, const PrintTable &printTable)
     });
     return print;
 }
+
 void AddPlot(TForm1 &form)
 {
     QAction *plot =
