@@ -1,6 +1,7 @@
 #include "StringGridBlockCommands.h"
 
 #include "CellBlockText.h"
+#include "StringGridHistory.h"
 #include "StringGridModel.h"
 #include "StringGridRows.h"
 #include "gui/base/ModalMessage.h"
@@ -20,8 +21,8 @@
 #include <vector>
 
 StringGridBlockCommands::StringGridBlockCommands(QAbstractItemView &view, StringGridModel &model,
-                                                 Grid grid)
-    : view_(view), model_(model), grid_(std::move(grid))
+                                                 StringGridHistory &history, Grid grid)
+    : view_(view), model_(model), history_(history), grid_(std::move(grid))
 {
 }
 
@@ -46,6 +47,9 @@ bool StringGridBlockCommands::RunKey(const QKeyEvent &event)
 void StringGridBlockCommands::ShowMenu(const QPoint &position, MenuPlace place)
 {
     QMenu menu(&view_);
+    menu.addAction(history_.UndoCommand());
+    menu.addAction(history_.RedoCommand());
+    menu.addSeparator();
     // Each command runs once the menu has closed, as it would from its key.
     std::vector<std::pair<QAction *, void (StringGridBlockCommands::*)()>> commands;
     const auto add = [&](const QString &text, QKeySequence::StandardKey key,
@@ -139,6 +143,7 @@ void StringGridBlockCommands::PasteText(QStringView text, int firstRow)
     const qsizetype lines = CountLines(text);
     if (lines == 0)
         return;
+    const StringGridHistory::Step step(history_);
     if (firstRow + lines > model_.GridRowCount())
         NeedRows(firstRow + lines);
     const qsizetype fitting = FittingLines(firstRow, lines);
@@ -149,6 +154,7 @@ void StringGridBlockCommands::ReplaceRows(const CellBlock &firstRows, qsizetype 
 {
     if (!EditingAllowed() || lines == 0)
         return;
+    const StringGridHistory::Step step(history_);
     if (FirstDataRow + lines != model_.GridRowCount())
         NeedRows(FirstDataRow + lines);
     CellBlock block =
@@ -194,6 +200,7 @@ void StringGridBlockCommands::Clear(const QRect &block)
 {
     if (block.isEmpty())
         return;
+    const StringGridHistory::Step step(history_);
     for (int row = block.top(); row <= block.bottom(); ++row) {
         for (int column = block.left(); column <= block.right(); ++column)
             model_.SetCell(column, row, QString());

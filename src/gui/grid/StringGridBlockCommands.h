@@ -14,6 +14,7 @@ class QAbstractItemView;
 class QAction;
 class QKeyEvent;
 class QPoint;
+class StringGridHistory;
 class StringGridModel;
 
 // The commands of a string grid that work on a block of cells, from its keys and from its context
@@ -29,7 +30,8 @@ class StringGridModel;
 // the block's first cell; where the grid allows no editing there is none. A paste that runs past
 // the last row first raises OnRowCountNeeded with the row count it needs; the lines that the
 // table then still has no rows for are left out, and the user is told how many once the edit is
-// reported.
+// reported. Each command that writes cells is one step of the grid's undo history, whose Undo and
+// Redo head the menu.
 class StringGridBlockCommands
 {
 public:
@@ -41,7 +43,8 @@ public:
         std::function<void(int column, int row, const QString &text)> reportEdit;
     };
 
-    StringGridBlockCommands(QAbstractItemView &view, StringGridModel &model, Grid grid);
+    StringGridBlockCommands(QAbstractItemView &view, StringGridModel &model,
+                            StringGridHistory &history, Grid grid);
 
     // Runs the command that `event` is the key of; false when it is none.
     bool RunKey(const QKeyEvent &event);
@@ -59,8 +62,8 @@ public:
         OffCells
     };
 
-    // The menu opened at `position` on the screen: on the cells, the commands that take a block;
-    // then Select all and the groups of table-wide commands, each after a separator.
+    // The menu opened at `position` on the screen: Undo and Redo; on the cells, the commands that
+    // take a block; then Select all and the groups of table-wide commands, each after a separator.
     void ShowMenu(const QPoint &position, MenuPlace place);
     // Adds a group of commands that act on the whole table to the end of the menu. The grid does
     // not own them: they are actions of the window, whose shortcuts work wherever the focus is.
@@ -86,6 +89,7 @@ private:
 
     QAbstractItemView &view_;
     StringGridModel &model_;
+    StringGridHistory &history_;
     Grid grid_;
     QList<QList<QPointer<QAction>>> tableCommands_;
 };

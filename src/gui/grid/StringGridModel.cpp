@@ -1,5 +1,7 @@
 #include "StringGridModel.h"
 
+#include <utility>
+
 StringGridModel::StringGridModel(int columns, int gridRows, QObject *parent)
     : QAbstractTableModel(parent), columns_(columns), gridRows_(gridRows)
 {
@@ -14,7 +16,8 @@ void StringGridModel::SetCell(int column, int row, const QString &text)
     std::vector<QString> &cells = texts_[std::size_t(column)];
     if (std::size_t(row) >= cells.size())
         cells.resize(std::size_t(row) + 1);
-    cells[std::size_t(row)] = text;
+    const QString before = std::exchange(cells[std::size_t(row)], text);
+    emit CellChanged(column, row, before);
     if (column >= columns_ || row >= gridRows_)
         return;
     if (row == HeaderRow) {

@@ -14,7 +14,8 @@
 // rowCount() counts the model's, the data rows only. Columns are the same for both.
 // The texts are kept apart from the row and column counts, which only decide what is shown, so
 // cells outside the table keep their texts; a cell at a negative address holds no text. A write
-// announces just the cell it changed.
+// announces just the cell it changed, and every change of a text, shown or not, is told with
+// CellChanged.
 class StringGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -38,6 +39,9 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+signals:
+    void CellChanged(int column, int row, const QString &before);
 
 private:
     // Inline: a recalculation reads and writes every row's cells.

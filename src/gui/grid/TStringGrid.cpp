@@ -56,8 +56,15 @@ TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent), model_(new StringGridModel(DefaultColCount, DefaultRowCount, this)),
       header_(new StringGridHeader(DefaultRowHeight, this)),
       delegate_(new StringGridDelegate(this)),
-      blockCommands_(std::make_unique<StringGridBlockCommands>(
+      history_(new StringGridHistory(
           *this, *model_,
+          StringGridHistory::Grid{[this] { FinishOpenEditing(); },
+                                  [this](int rowCount) { OnRowCountNeeded(this, rowCount); },
+                                  [this](int column, int row) {
+                                      Report({column, row, model_->Cell(column, row)});
+                                  }})),
+      blockCommands_(std::make_unique<StringGridBlockCommands>(
+          *this, *model_, *history_,
           StringGridBlockCommands::Grid{[this] { return EditingAllowed(); },
                                         [this](int rowCount) { OnRowCountNeeded(this, rowCount); },
                                         [this](int column, int row, const QString &text) {
@@ -140,6 +147,7 @@ void TStringGrid::SetRowCount(int count)
         setCurrentIndex(model_->CellIndex(column, rows - 1));
     if (edit)
         Report(*edit);
+    editStep_.reset();
 }
 
 int TStringGrid::FixedCols() const
@@ -368,9 +376,25 @@ QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIn
     return QTableView::selectionCommand(index, event);
 }
 
+bool TStringGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    if (!editStep_ && CurrentEditor())
+        editStep_.emplace(*history_);
+    return true;
+}
+
 void TStringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     Report(FinishEditing(static_cast<StringGridEditor *>(editor), hint));
+    editStep_.reset();
+}
+
+void TStringGrid::FinishOpenEditing()
+{
+    if (StringGridEditor *editor = CurrentEditor())
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void TStringGrid::TellCurrentCellFocused()

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "CellBlockText.h"
+#include "StringGridHistory.h"
 #include "gui/base/Events.h"
 
 #include <QTableView>
 
 #include <memory>
+#include <optional>
 
 class StringGridBlockCommands;
 class StringGridDelegate;
@@ -23,6 +25,8 @@ class StringGridModel;
 // a drop that carries URLs is left to the window. Whatever changes the cells, the row count or
 // the current cell, the user or the program, is told by the Qt signal Changed once the event
 // that changed them is over.
+// Ctrl+Z and its redo undo and redo the user's steps, wherever the focus is in the grid's window
+// (see StringGridHistory); an edit in place, from the editor opening to its closing, is one step.
 class TStringGrid : public QTableView
 {
     Q_OBJECT
@@ -64,8 +68,15 @@ public:
     // grid may have. An open editor is closed first, its text kept.
     void ReplaceRows(const CellBlock &firstRows, qsizetype lines);
 
+    // While the returned scope lives, every change of the grid's texts, and of its row count, is
+    // one step of its undo history, even across a dialog's event loop. Changes made from code
+    // outside it are one step up to the next turn of the event loop.
+    [[nodiscard]] StringGridHistory::Step UndoStep() { return StringGridHistory::Step(*history_); }
+
     TSetEditEvent OnSetEditText;
     TRowCountEvent OnRowCountNeeded;
+
+    using QTableView::edit;
 
 signals:
     // After the event in which cells, the row count or the current cell changed, once however
@@ -83,6 +94,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
 
@@ -113,10 +125,13 @@ private:
     void Store(const CellEdit &edit);
     void Report(const CellEdit &edit);
     void NoteChange();
+    void FinishOpenEditing();
 
     StringGridModel *model_;
     StringGridHeader *header_;
     StringGridDelegate *delegate_;
+    StringGridHistory *history_;
+    std::optional<StringGridHistory::Step> editStep_; // while an editor is open
     std::unique_ptr<StringGridBlockCommands> blockCommands_;
     TColor fixedColor_ = clBtnFace;
     TGridOptions options_;

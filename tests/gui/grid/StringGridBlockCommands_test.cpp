@@ -410,6 +410,9 @@ TEST_F(GridBlockCommands, TheMenuKeyOpensTheCommandsWithTheirKeysOnTheCurrentCel
     ASSERT_TRUE(closer.Opened());
     EXPECT_EQ(closer.Position(), grid_->viewport()->mapToGlobal(cursor));
     EXPECT_EQ(closer.Entries(), (std::vector<ShownMenuEntry>{
+                                    {"Отменить", QKeySequence::Undo, false},
+                                    {"Повторить", QKeySequence::Redo, false},
+                                    {"", {}, true},
                                     {"Вырезать", QKeySequence(Qt::CTRL | Qt::Key_X), true},
                                     {"Копировать", QKeySequence(Qt::CTRL | Qt::Key_C), true},
                                     {"Вставить", QKeySequence(Qt::CTRL | Qt::Key_V), false},
@@ -421,7 +424,7 @@ TEST_F(GridBlockCommands, TheMenuKeyOpensTheCommandsWithTheirKeysOnTheCurrentCel
     MenuPicker picker;
     QApplication::sendEvent(grid_, &menuKey);
     ASSERT_TRUE(picker.Opened());
-    EXPECT_TRUE(picker.Entries()[2].enabled) << "Вставить, with text on the clipboard";
+    EXPECT_TRUE(picker.Entries()[5].enabled) << "Вставить, with text on the clipboard";
 }
 
 TEST_F(GridBlockCommands, TableWideCommandsFollowTheBlockCommandsInGroupsOfTheirOwn)
