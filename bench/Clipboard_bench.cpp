@@ -3,7 +3,8 @@
 // cell writes filling the same 100 x 2 cells followed by the same recalculation; a copy of all
 // 100 x 2 cells against those writes alone. A paste of 100,000 lines, which leaves 99,900 out and
 // says so in the information box (accepted as soon as it is up), against the writes and the
-// recalculation too.
+// recalculation too. The undo of a 100-line paste, and its redo, each with the one recalculation
+// that follows, against the paste.
 
 #include "app/Unit1.h"
 #include "gui/forms/FormBuilder.h"
@@ -64,7 +65,10 @@ public:
     TForm1 &Form() { return form_; }
     TStringGrid *Grid() { return form_.GridOut; }
 
-    void Press(Qt::Key key) { QTest::keyClick(Grid(), key, Qt::ControlModifier); }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(Grid(), key, modifiers);
+    }
 
 private:
     TForm1 form_;
@@ -102,6 +106,40 @@ void Paste100000Lines(benchmark::State &state)
     PasteRounds(state, 100000);
 }
 BENCHMARK(Paste100000Lines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Undoes and redoes a paste of 100 lines into the empty table, 200 cells, timing only `timed`.
+void UndoAndRedoRounds(benchmark::State &state, QKeySequence::StandardKey timed)
+{
+    ShownForm window;
+    QGuiApplication::clipboard()->setText(Lines(Rows, 1));
+    window.Press(Qt::Key_V);
+    const auto press = [&window](QKeySequence::StandardKey key) {
+        const QKeyCombination combination = QKeySequence(key)[0];
+        window.Press(combination.key(), combination.keyboardModifiers());
+    };
+    for (auto _ : state) {
+        for (const QKeySequence::StandardKey key : {QKeySequence::Undo, QKeySequence::Redo}) {
+            if (key != timed)
+                state.PauseTiming();
+            press(key);
+            if (key != timed)
+                state.ResumeTiming();
+        }
+    }
+    CheckFirstRow(state, window, 1);
+}
+
+void Undo100LinePaste(benchmark::State &state)
+{
+    UndoAndRedoRounds(state, QKeySequence::Undo);
+}
+BENCHMARK(Undo100LinePaste);
+
+void Redo100LinePaste(benchmark::State &state)
+{
+    UndoAndRedoRounds(state, QKeySequence::Redo);
+}
+BENCHMARK(Redo100LinePaste);
 
 void Copy100x2Cells(benchmark::State &state)
 {
@@ -152,6 +190,8 @@ int main(int argc, char **argv)
 {
     return RunBenchmarks(argc, argv,
                          {{"Paste100Lines", "BaselineCellWritesAndRecalculation"},
+                          {"Undo100LinePaste", "Paste100Lines"},
+                          {"Redo100LinePaste", "Paste100Lines"},
                           {"Copy100x2Cells", "BaselineCellWrites"},
                           {"Paste100000Lines", "BaselineCellWritesAndRecalculation"}});
 }

@@ -120,8 +120,8 @@ void StringGridHistory::Close()
 
 void StringGridHistory::Push(RecordedStep step)
 {
-    for (auto redone = steps_.begin() + static_cast<std::ptrdiff_t>(done_);
-         redone != steps_.end(); ++redone)
+    for (auto redone = steps_.begin() + static_cast<std::ptrdiff_t>(done_); redone != steps_.end();
+         ++redone)
         characters_ -= redone->characters;
     steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
     characters_ += step.characters;

@@ -181,43 +181,44 @@ TEST_P(OneStep, IsUndoneAndRedoneAsAWholeWithOneReportEach)
 
 INSTANTIATE_TEST_SUITE_P(
     GridHistory, OneStep,
-    testing::Values(
-        StepCase{"EditInPlace",
-                 [](OneStep &test) {
-                     test.GoTo(0, 2);
-                     test.Press(Qt::Key_4);
-                     test.Press(Qt::Key_5);
-                     test.Press(Qt::Key_Backspace);
-                     test.Press(Qt::Key_7);
-                     test.Press(Qt::Key_Return);
-                 },
-                 "edit 0 2 2", "edit 0 2 47"},
-        StepCase{"PasteThatRaisesTheRowCount",
-                 [](OneStep &test) { test.Paste(2, "7\t0\n8\n9\n10\n"); }, "edit 0 2 2",
-                 "edit 0 2 7"},
-        StepCase{"Cut",
-                 [](OneStep &test) {
-                     test.GoTo(0, 2);
-                     test.Press(Qt::Key_Down, Qt::ShiftModifier);
-                     test.Press(Qt::Key_X, Qt::ControlModifier);
-                 },
-                 "edit 0 2 2", "edit 0 2 "},
-        StepCase{"DeleteOfABlock",
-                 [](OneStep &test) {
-                     test.GoTo(0, 1);
-                     test.Press(Qt::Key_A, Qt::ControlModifier);
-                     test.Press(Qt::Key_Delete);
-                 },
-                 "edit 0 1 1", "edit 0 1 "},
-        StepCase{"TheProgramsWritesInOneTurn",
-                 [](OneStep &test) {
-                     // As a button's handler fills x and recomputes y, raising no event.
-                     for (int row = FirstDataRow; row < 4; ++row)
-                         test.Grid().SetCells(0, row, QString::number(-row));
-                     for (int row = FirstDataRow; row < 4; ++row)
-                         test.Grid().SetCells(1, row, QString::number(-row) + QString::number(-row));
-                 },
-                 "edit 0 1 1", "edit 0 1 -1"}),
+    testing::Values(StepCase{"EditInPlace",
+                             [](OneStep &test) {
+                                 test.GoTo(0, 2);
+                                 test.Press(Qt::Key_4);
+                                 test.Press(Qt::Key_5);
+                                 test.Press(Qt::Key_Backspace);
+                                 test.Press(Qt::Key_7);
+                                 test.Press(Qt::Key_Return);
+                             },
+                             "edit 0 2 2", "edit 0 2 47"},
+                    StepCase{"PasteThatRaisesTheRowCount",
+                             [](OneStep &test) { test.Paste(2, "7\t0\n8\n9\n10\n"); }, "edit 0 2 2",
+                             "edit 0 2 7"},
+                    StepCase{"Cut",
+                             [](OneStep &test) {
+                                 test.GoTo(0, 2);
+                                 test.Press(Qt::Key_Down, Qt::ShiftModifier);
+                                 test.Press(Qt::Key_X, Qt::ControlModifier);
+                             },
+                             "edit 0 2 2", "edit 0 2 "},
+                    StepCase{"DeleteOfABlock",
+                             [](OneStep &test) {
+                                 test.GoTo(0, 1);
+                                 test.Press(Qt::Key_A, Qt::ControlModifier);
+                                 test.Press(Qt::Key_Delete);
+                             },
+                             "edit 0 1 1", "edit 0 1 "},
+                    StepCase{"TheProgramsWritesInOneTurn",
+                             [](OneStep &test) {
+                                 // As a button's handler fills x and recomputes y, raising no
+                                 // event.
+                                 for (int row = FirstDataRow; row < 4; ++row)
+                                     test.Grid().SetCells(0, row, QString::number(-row));
+                                 for (int row = FirstDataRow; row < 4; ++row)
+                                     test.Grid().SetCells(
+                                         1, row, QString::number(-row) + QString::number(-row));
+                             },
+                             "edit 0 1 1", "edit 0 1 -1"}),
     CaseName());
 
 TEST_F(GridHistory, UndoPutsBackTheRowCountOnlyWhenTheStepChangedIt)
@@ -274,16 +275,16 @@ TEST_F(GridHistory, UndoScrollsTheFirstChangedCellIntoView)
 TEST_F(GridHistory, TheMenuOffersUndoAndRedoOnTopGreyedWhenThereIsNothingToDo)
 {
     const auto head = [](const MenuPicker &picker) {
-        return std::vector<ShownMenuEntry>(picker.Entries().begin(),
-                                           picker.Entries().begin() + 3);
+        return std::vector<ShownMenuEntry>(picker.Entries().begin(), picker.Entries().begin() + 3);
     };
     {
         MenuPicker picker;
         OpenMenu(0, 1);
         ASSERT_TRUE(picker.Opened());
-        EXPECT_EQ(head(picker), (std::vector<ShownMenuEntry>{{"Отменить", QKeySequence::Undo, false},
-                                                             {"Повторить", QKeySequence::Redo, false},
-                                                             {"", {}, true}}))
+        EXPECT_EQ(head(picker),
+                  (std::vector<ShownMenuEntry>{{"Отменить", QKeySequence::Undo, false},
+                                               {"Повторить", QKeySequence::Redo, false},
+                                               {"", {}, true}}))
             << "the texts written before the grid was shown are no step";
     }
     Type(0, 1, "5");
