@@ -152,6 +152,7 @@ class OneStep : public GridHistory, public testing::WithParamInterface<StepCase>
 {
 public:
     using GridHistory::GoTo;
+    using GridHistory::NextTurn;
     using GridHistory::Paste;
     using GridHistory::Press;
     using GridHistory::Type;
@@ -218,7 +219,18 @@ INSTANTIATE_TEST_SUITE_P(
                                      test.Grid().SetCells(
                                          1, row, QString::number(-row) + QString::number(-row));
                              },
-                             "edit 0 1 1", "edit 0 1 -1"}),
+                             "edit 0 1 1", "edit 0 1 -1"},
+                    StepCase{"HeldAcrossTurnsOfTheEventLoop",
+                             [](OneStep &test) {
+                                 const StringGridHistory::Step step = test.Grid().UndoStep();
+                                 test.Grid().SetRowCount(6);
+                                 test.Grid().SetCells(0, 4, QStringLiteral("a"));
+                                 test.Grid().SetCells(1, 4, QStringLiteral("aa"));
+                                 OneStep::NextTurn();
+                                 test.Grid().SetCells(0, 5, QStringLiteral("b"));
+                                 test.Grid().SetCells(1, 5, QStringLiteral("bb"));
+                             },
+                             "edit 0 4 ", "edit 0 4 a"}),
     CaseName());
 
 TEST_F(GridHistory, UndoPutsBackTheRowCountOnlyWhenTheStepChangedIt)
