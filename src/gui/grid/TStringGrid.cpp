@@ -147,7 +147,7 @@ void TStringGrid::SetRowCount(int count)
         setCurrentIndex(model_->CellIndex(column, rows - 1));
     if (edit)
         Report(*edit);
-    editStep_.reset();
+    editStep_.reset(); // the edit's step ends with its report
 }
 
 int TStringGrid::FixedCols() const
@@ -388,7 +388,7 @@ bool TStringGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *ev
 void TStringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     Report(FinishEditing(static_cast<StringGridEditor *>(editor), hint));
-    editStep_.reset();
+    editStep_.reset(); // the edit's step ends with its report
 }
 
 void TStringGrid::FinishOpenEditing()

@@ -76,7 +76,7 @@ public:
     TSetEditEvent OnSetEditText;
     TRowCountEvent OnRowCountNeeded;
 
-    using QTableView::edit;
+    using QTableView::edit; // the slot edit(index), which the override below would hide
 
 signals:
     // After the event in which cells, the row count or the current cell changed, once however
