@@ -79,10 +79,11 @@ void StringGridHistory::CellChanged(int column, int row, const QString &before)
         Open();
         QTimer::singleShot(0, this, &StringGridHistory::CloseUnlessHeld);
     }
-    const QPoint cell(column, row);
-    if (open_->cellIndex.contains(cell))
+    // A cell keeps the text from before its first change.
+    const qsizetype known = open_->changedCells.size();
+    open_->changedCells.insert(QPoint(column, row));
+    if (open_->changedCells.size() == known)
         return;
-    open_->cellIndex.insert(cell, open_->cells.size());
     open_->cells.append({column, row, before, {}});
     if (open_->cells.size() == 1)
         UpdateCommands();
@@ -104,14 +105,12 @@ void StringGridHistory::Close()
     if (!open_)
         return;
     OpenStep open = *std::exchange(open_, std::nullopt);
-    RecordedStep step{{}, open.rowsBefore, model_.GridRowCount(), 0};
-    for (CellChange &change : open.cells) {
+    RecordedStep step{std::move(open.cells), open.rowsBefore, model_.GridRowCount(), 0};
+    for (CellChange &change : step.cells)
         change.after = model_.Cell(change.column, change.row);
-        if (change.after == change.before)
-            continue;
+    step.cells.removeIf([](const CellChange &change) { return change.after == change.before; });
+    for (const CellChange &change : std::as_const(step.cells))
         step.characters += change.before.size() + change.after.size();
-        step.cells.append(std::move(change));
-    }
     // The row count alone is no step: hidden rows keep their texts.
     if (!step.cells.isEmpty())
         Push(std::move(step));

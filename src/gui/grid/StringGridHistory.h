@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 
 #include <deque>
@@ -84,7 +84,7 @@ private:
     struct OpenStep
     {
         QList<CellChange> cells; // `after` is read when the step closes
-        QHash<QPoint, qsizetype> cellIndex;
+        QSet<QPoint> changedCells;
         int rowsBefore;
     };
 
