@@ -22,13 +22,15 @@ class StringGridModel;
 // each one), and the changes made while a Step lives are one step, however many event loops
 // run in between (an edit session, a paste with its boxes). Changes made outside any Step, such
 // as a program's own writes from a button's handler, are one step up to the next turn of the
-// event loop. The row count belongs to a step when it changed while the step was open. What is
-// written before the grid is first shown is where the history starts, not a step.
+// event loop. The row count belongs to a step that changed a text, when it changed while the
+// step was open. What is written while the grid is not shown (its texts before the window first
+// appears) is where the history starts, not a step.
 //
-// Undo and Redo put the texts (and the row count, by asking for it) back as they were, with
-// nothing recorded meanwhile, then scroll the first cell they changed into view and report one
-// edit of it. The history holds at most StepLimit steps and about TextLimit characters of
-// texts; the oldest go first, the newest is always kept.
+// Undo and Redo first finish an edit in place, then put the texts (and the row count, by asking
+// for it) back as they were, with nothing recorded meanwhile, scroll the first cell they changed
+// into view and report one edit of it. The history holds at most StepLimit steps and about
+// TextLimit characters of texts; the oldest go first, the newest is always kept. It is a list of
+// our own, as QUndoStack bounds only the number of its commands.
 class StringGridHistory : public QObject
 {
     Q_OBJECT
