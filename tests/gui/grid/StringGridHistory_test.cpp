@@ -182,55 +182,58 @@ TEST_P(OneStep, IsUndoneAndRedoneAsAWholeWithOneReportEach)
 
 INSTANTIATE_TEST_SUITE_P(
     GridHistory, OneStep,
-    testing::Values(StepCase{"EditInPlace",
-                             [](OneStep &test) {
-                                 test.GoTo(0, 2);
-                                 test.Press(Qt::Key_4);
-                                 test.Press(Qt::Key_5);
-                                 test.Press(Qt::Key_Backspace);
-                                 test.Press(Qt::Key_7);
-                                 test.Press(Qt::Key_Return);
-                             },
-                             "edit 0 2 2", "edit 0 2 47"},
-                    StepCase{"PasteThatRaisesTheRowCount",
-                             [](OneStep &test) { test.Paste(2, "7\t0\n8\n9\n10\n"); }, "edit 0 2 2",
-                             "edit 0 2 7"},
-                    StepCase{"Cut",
-                             [](OneStep &test) {
-                                 test.GoTo(0, 2);
-                                 test.Press(Qt::Key_Down, Qt::ShiftModifier);
-                                 test.Press(Qt::Key_X, Qt::ControlModifier);
-                             },
-                             "edit 0 2 2", "edit 0 2 "},
-                    StepCase{"DeleteOfABlock",
-                             [](OneStep &test) {
-                                 test.GoTo(0, 1);
-                                 test.Press(Qt::Key_A, Qt::ControlModifier);
-                                 test.Press(Qt::Key_Delete);
-                             },
-                             "edit 0 1 1", "edit 0 1 "},
-                    StepCase{"TheProgramsWritesInOneTurn",
-                             [](OneStep &test) {
-                                 // As a button's handler fills x and recomputes y, raising no
-                                 // event.
-                                 for (int row = FirstDataRow; row < 4; ++row)
-                                     test.Grid().SetCells(0, row, QString::number(-row));
-                                 for (int row = FirstDataRow; row < 4; ++row)
-                                     test.Grid().SetCells(
-                                         1, row, QString::number(-row) + QString::number(-row));
-                             },
-                             "edit 0 1 1", "edit 0 1 -1"},
-                    StepCase{"HeldAcrossTurnsOfTheEventLoop",
-                             [](OneStep &test) {
-                                 const StringGridHistory::Step step = test.Grid().UndoStep();
-                                 test.Grid().SetRowCount(6);
-                                 test.Grid().SetCells(0, 4, QStringLiteral("a"));
-                                 test.Grid().SetCells(1, 4, QStringLiteral("aa"));
-                                 OneStep::NextTurn();
-                                 test.Grid().SetCells(0, 5, QStringLiteral("b"));
-                                 test.Grid().SetCells(1, 5, QStringLiteral("bb"));
-                             },
-                             "edit 0 4 ", "edit 0 4 a"}),
+    testing::Values(
+        StepCase{
+            "EditInPlace",
+            [](OneStep &test) {
+                test.GoTo(0, 2);
+                // Each key in a turn of the event loop of its own.
+                for (const Qt::Key key : {Qt::Key_4, Qt::Key_5, Qt::Key_Backspace, Qt::Key_7}) {
+                    test.Press(key);
+                    OneStep::NextTurn();
+                }
+                test.Press(Qt::Key_Return);
+            },
+            "edit 0 2 2", "edit 0 2 47"},
+        StepCase{"PasteThatRaisesTheRowCount",
+                 [](OneStep &test) { test.Paste(2, "7\t0\n8\n9\n10\n"); }, "edit 0 2 2",
+                 "edit 0 2 7"},
+        StepCase{"Cut",
+                 [](OneStep &test) {
+                     test.GoTo(0, 2);
+                     test.Press(Qt::Key_Down, Qt::ShiftModifier);
+                     test.Press(Qt::Key_X, Qt::ControlModifier);
+                 },
+                 "edit 0 2 2", "edit 0 2 "},
+        StepCase{"DeleteOfABlock",
+                 [](OneStep &test) {
+                     test.GoTo(0, 1);
+                     test.Press(Qt::Key_A, Qt::ControlModifier);
+                     test.Press(Qt::Key_Delete);
+                 },
+                 "edit 0 1 1", "edit 0 1 "},
+        StepCase{"TheProgramsWritesInOneTurn",
+                 [](OneStep &test) {
+                     // As a button's handler fills x and recomputes y, raising no
+                     // event.
+                     for (int row = FirstDataRow; row < 4; ++row)
+                         test.Grid().SetCells(0, row, QString::number(-row));
+                     for (int row = FirstDataRow; row < 4; ++row)
+                         test.Grid().SetCells(1, row,
+                                              QString::number(-row) + QString::number(-row));
+                 },
+                 "edit 0 1 1", "edit 0 1 -1"},
+        StepCase{"HeldAcrossTurnsOfTheEventLoop",
+                 [](OneStep &test) {
+                     const StringGridHistory::Step step = test.Grid().UndoStep();
+                     test.Grid().SetRowCount(6);
+                     test.Grid().SetCells(0, 4, QStringLiteral("a"));
+                     test.Grid().SetCells(1, 4, QStringLiteral("aa"));
+                     OneStep::NextTurn();
+                     test.Grid().SetCells(0, 5, QStringLiteral("b"));
+                     test.Grid().SetCells(1, 5, QStringLiteral("bb"));
+                 },
+                 "edit 0 4 ", "edit 0 4 a"}),
     CaseName());
 
 TEST_F(GridHistory, UndoPutsBackTheRowCountOnlyWhenTheStepChangedIt)
