@@ -153,6 +153,8 @@ const Key Keys[] = {
     {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
     {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
     {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
 };
 
 // Digits most often, then what makes a text of a number, or not one.

@@ -42,7 +42,7 @@ public:
     // What the history must ask of its grid.
     struct Grid
     {
-        std::function<void()> finishEditing;        // closes an open cell editor
+        std::function<void()> finishEditing;        // closes an open cell editor, unreported
         std::function<void(int rowCount)> needRows; // raises OnRowCountNeeded
         std::function<void(int column, int row)> reportEdit;
     };

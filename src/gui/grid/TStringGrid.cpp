@@ -393,8 +393,11 @@ void TStringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHin
 
 void TStringGrid::FinishOpenEditing()
 {
-    if (StringGridEditor *editor = CurrentEditor())
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // Unreported: the undo or redo that closes the edit reports the one edit of its own.
+    if (StringGridEditor *editor = CurrentEditor()) {
+        FinishEditing(editor, QAbstractItemDelegate::NoHint);
+        editStep_.reset();
+    }
 }
 
 void TStringGrid::TellCurrentCellFocused()

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -272,6 +273,22 @@ TEST_F(GridHistory, AnOpenEditorKeepsTheUndoKeyForItsOwnText)
     Press(Qt::Key_Return);
     Undo();
     EXPECT_EQ(grid_->Cells(0, 1), "1");
+}
+
+TEST_F(GridHistory, AnUndoFromOutsideAnOpenEditorUndoesTheEditWithOneReport)
+{
+    auto *button = new QPushButton(QStringLiteral("other"), window_.get());
+    button->move(340, 8);
+    button->show();
+    GoTo(0, 2);
+    Press(Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), "6");
+    button->setFocus(Qt::TabFocusReason); // the editor stays open
+    program_.log.clear();
+    Undo();
+    EXPECT_EQ(grid_->Cells(0, 2), "2");
+    EXPECT_EQ(program_.log, QStringList("edit 0 2 2")) << "one recalculation, not two";
+    EXPECT_EQ(grid_->indexWidget(grid_->currentIndex()), nullptr) << "the editor is closed";
 }
 
 TEST_F(GridHistory, UndoScrollsTheFirstChangedCellIntoView)
