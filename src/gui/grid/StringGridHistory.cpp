@@ -48,13 +48,14 @@ StringGridHistory::StringGridHistory(QAbstractItemView &view, StringGridModel &m
 void StringGridHistory::Undo()
 {
     grid_.finishEditing();
+    // A command still under way (in a box's event loop) has not made its step yet.
     if (holds_ > 0)
         return;
     Close();
     if (done_ == 0)
         return;
     --done_;
-    Apply(steps_[done_], false);
+    Apply(steps_[done_], Texts::Before);
     UpdateCommands();
 }
 
@@ -67,7 +68,7 @@ void StringGridHistory::Redo()
     if (done_ == steps_.size())
         return;
     ++done_;
-    Apply(steps_[done_ - 1], true);
+    Apply(steps_[done_ - 1], Texts::After);
     UpdateCommands();
 }
 
@@ -132,14 +133,15 @@ void StringGridHistory::Push(RecordedStep step)
     done_ = steps_.size();
 }
 
-void StringGridHistory::Apply(const RecordedStep &step, bool forward)
+void StringGridHistory::Apply(const RecordedStep &step, Texts texts)
 {
     applying_ = true;
     const auto recordAgain = qScopeGuard([this] { applying_ = false; });
     if (step.rowsBefore != step.rowsAfter)
-        grid_.needRows(forward ? step.rowsAfter : step.rowsBefore);
+        grid_.needRows(texts == Texts::After ? step.rowsAfter : step.rowsBefore);
     for (const CellChange &change : step.cells)
-        model_.SetCell(change.column, change.row, forward ? change.after : change.before);
+        model_.SetCell(change.column, change.row,
+                       texts == Texts::After ? change.after : change.before);
     const CellChange &first = step.cells.front();
     ScrollTo(first);
     grid_.reportEdit(first.column, first.row);

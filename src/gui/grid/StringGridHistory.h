@@ -95,7 +95,12 @@ private:
     void CloseUnlessHeld();
     void Close();
     void Push(RecordedStep step);
-    void Apply(const RecordedStep &step, bool forward);
+    enum class Texts
+    {
+        Before,
+        After
+    }; // of a step
+    void Apply(const RecordedStep &step, Texts texts);
     void ScrollTo(const CellChange &change);
     bool Changing() const { return open_ && !open_->cells.isEmpty(); }
     void UpdateCommands();
