@@ -20,7 +20,7 @@ class StringGridModel;
 //
 // A step is one action of the user's. Every change of a cell is recorded (the model reports
 // each one), and the changes made while a Step lives are one step, however many event loops
-// run in between (an edit session, a paste with its boxes). Changes made outside any Step, such
+// run in between (an edit in place, a paste with its boxes). Changes made outside any Step, such
 // as a program's own writes from a button's handler, are one step up to the next turn of the
 // event loop. The row count belongs to a step that changed a text, when it changed while the
 // step was open. What is written while the grid is not shown (its texts before the window first
