@@ -2,6 +2,7 @@
 
 #include "StringGridModel.h"
 #include "StringGridRows.h"
+#include "gui/base/OutOfMemory.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -41,8 +42,10 @@ StringGridHistory::StringGridHistory(QAbstractItemView &view, StringGridModel &m
       redo_(MakeCommand(view, QStringLiteral("Повторить"), QKeySequence::Redo, this))
 {
     connect(&model_, &StringGridModel::CellChanged, this, &StringGridHistory::CellChanged);
-    connect(undo_, &QAction::triggered, this, &StringGridHistory::Undo);
-    connect(redo_, &QAction::triggered, this, &StringGridHistory::Redo);
+    connect(undo_, &QAction::triggered, this,
+            [this] { RunCommand(CommandKind::Other, &view_, [this] { Undo(); }); });
+    connect(redo_, &QAction::triggered, this,
+            [this] { RunCommand(CommandKind::Other, &view_, [this] { Redo(); }); });
 }
 
 void StringGridHistory::Undo()

@@ -472,6 +472,9 @@ TEST_P(RightClickOffTheCells, OffersOnlyTheCommandsThatActOnNoParticularCell)
     RightClickAt(GetParam().inViewport);
     ASSERT_TRUE(picker.Opened());
     EXPECT_EQ(picker.Entries(), (std::vector<ShownMenuEntry>{
+                                    {"Отменить", QKeySequence::Undo, false},
+                                    {"Повторить", QKeySequence::Redo, false},
+                                    {"", {}, true},
                                     {"Выделить всё", QKeySequence(Qt::CTRL | Qt::Key_A), true},
                                     {"", {}, true},
                                     {"Сохранить", {}, true}}));
