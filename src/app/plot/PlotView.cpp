@@ -1,12 +1,11 @@
 #include "PlotView.h"
 
-#include "PlotAccessible.h"
 #include "PlotPicture.h"
 
-#include "gui/base/AccessibleFactory.h"
 #include "gui/base/ModalMessage.h"
 #include "gui/base/Numbers.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -60,7 +59,6 @@ QString SavePng(const PlotPicture &picture, QSize size, qreal pixelRatio, const 
 
 PlotView::PlotView(QWidget *parent) : QWidget(parent)
 {
-    InstallAccessibleFactory<CreatePlotAccessible>();
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The focus, for the menu key to reach the plot's menu.
     setFocusPolicy(Qt::StrongFocus);

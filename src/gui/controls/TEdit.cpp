@@ -1,6 +1,5 @@
 #include "TEdit.h"
 
-#include "TEditAccessible.h"
 #include "gui/base/AccessibleFactory.h"
 
 #include <QFocusEvent>

@@ -37,3 +37,7 @@ private:
 
     bool leftWithWindow_ = false;
 };
+
+// What a screen reader reads of a TEdit (TEditAccessible), defined beside it. A TEdit installs
+// it after LineEditor's own, and Qt asks the newest factory first.
+QAccessibleInterface *CreateEditAccessible(const QString &className, QObject *object);

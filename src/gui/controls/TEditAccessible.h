@@ -29,7 +29,3 @@ private:
     // associate them after a screen reader first asked.
     TUpDown *UpDown() const;
 };
-
-// The factory of TEditAccessible. A TEdit installs it after LineEditor's own, and Qt asks the
-// newest factory first.
-QAccessibleInterface *CreateEditAccessible(const QString &className, QObject *object);
