@@ -238,6 +238,25 @@ TEST_F(TableFiles, WhatIsSavedOpensAsTheSameTable)
     EXPECT_EQ(Column(1), y);
 }
 
+TEST_F(TableFiles, AnOpenedFileIsOneStepOfUndo)
+{
+    SetTable({{"9", "81"}, {"8", "64"}, {"7", "49"}, {"6", "36"}});
+    QCoreApplication::processEvents(); // the program's writes end their own step
+    WriteBytes(InFolder("list"), "3\n-2\n");
+    Open(InFolder("list"));
+    ASSERT_EQ(Column(0), QStringList({"3", "-2"}));
+
+    Press(QKeySequence::Undo);
+    EXPECT_EQ(Column(0), QStringList({"9", "8", "7", "6"}));
+    EXPECT_EQ(Column(1), QStringList({"81", "64", "49", "36"}));
+    EXPECT_EQ(form.EditRow->Text(), "4");
+    Press(QKeySequence::Redo);
+    EXPECT_EQ(Column(0), QStringList({"3", "-2"}));
+    EXPECT_EQ(Column(1), QStringList({"9", "4"}));
+    EXPECT_EQ(form.EditRow->Text(), "2");
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
 TEST_F(TableFiles, A150LineFileFillsTheHundredRowsAndTellsTheRest)
 {
     WriteBytes(InFolder("long.txt"), QByteArray("4\n").repeated(150));
@@ -426,6 +445,10 @@ TEST_F(Drops, TextDroppedOnARowOfCellsIsPastedFromIt)
     EXPECT_EQ(Column(0), QStringList({"1", "5", "-6", "7"}));
     EXPECT_EQ(Column(1), QStringList({"1", "25", "36", "49"}));
     EXPECT_EQ(form.EditRow->Text(), "4");
+
+    QTest::keyClick(Grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Column(0), QStringList({"1", "2", "3"})) << "the drop, one step of undo";
+    EXPECT_EQ(form.EditRow->Text(), "3");
 }
 
 } // namespace
