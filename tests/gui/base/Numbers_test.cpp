@@ -52,23 +52,26 @@ TEST(Numbers, NamesAnAsciiTextInItsError)
               "'99999999999999999999' is not a valid integer value");
 }
 
+// The message that refuses a text, quoting it as `quote`.
+std::string RefusalQuoting(const QString &quote)
+{
+    return (QLatin1Char('\'') + quote + QLatin1String("' is not a valid integer value"))
+        .toStdString();
+}
+
 // A megabyte of text makes a message of a few hundred bytes, not of a megabyte; a character made
 // of two UTF-16 units at a cut is left out whole.
 TEST(Numbers, NamesALongTextByItsEnds)
 {
     const QString head(64, u'1');
     const QString tail(64, u'2');
-    EXPECT_EQ(ErrorOf(head + QString(1 << 20, u'x') + tail), "'" + head.toStdString() + "…" +
-                                                                 tail.toStdString() +
-                                                                 "' is not a valid integer value");
-    EXPECT_EQ(ErrorOf(head + u'x' + tail), "'" + head.toStdString() + "x" + tail.toStdString() +
-                                               "' is not a valid integer value");
+    EXPECT_EQ(ErrorOf(head + QString(1 << 20, u'x') + tail), RefusalQuoting(head + u'…' + tail));
+    EXPECT_EQ(ErrorOf(head + u'x' + tail), RefusalQuoting(head + u'x' + tail));
 
     const QString emoji = QStringLiteral("\U0001F600");
     const QString straddling =
         QString(63, u'1') + emoji + QString(100, u'x') + emoji + QString(63, u'2');
-    EXPECT_EQ(ErrorOf(straddling), "'" + std::string(63, '1') + "…" + std::string(63, '2') +
-                                       "' is not a valid integer value");
+    EXPECT_EQ(ErrorOf(straddling), RefusalQuoting(QString(63, u'1') + u'…' + QString(63, u'2')));
 }
 
 TEST(Numbers, WritesWholeNumbersInDecimal)
