@@ -79,21 +79,28 @@ struct RefusedText : NamedCase
     QString shown;
 };
 
+// The boxes shown for the error of converting `text`, which must be refused.
+std::vector<ShownErrorBox> BoxesRefusing(const QString &text)
+{
+    ErrorBoxCloser boxes;
+    try {
+        StrToInt(text);
+        ADD_FAILURE() << "the text was taken";
+    } catch (const std::exception &error) {
+        Application->ShowException(error);
+    }
+    return boxes.Shown();
+}
+
 class ErrorBox : public testing::TestWithParam<RefusedText>
 {
 };
 
 TEST_P(ErrorBox, ShowsEveryCharacterOfTheRefusedTextApartFromItsOwnWords)
 {
-    ErrorBoxCloser boxes;
-    try {
-        StrToInt(GetParam().text);
-        FAIL() << "the text was taken";
-    } catch (const std::exception &error) {
-        Application->ShowException(error);
-    }
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    const ShownErrorBox &box = boxes.Shown()[0];
+    const std::vector<ShownErrorBox> boxes = BoxesRefusing(GetParam().text);
+    ASSERT_EQ(boxes.size(), 1u);
+    const ShownErrorBox &box = boxes[0];
     EXPECT_EQ(box.text, GetParam().shown);
     EXPECT_EQ(box.format, Qt::PlainText);
     EXPECT_TRUE(box.textWhole) << "a line of the box is cut off";
@@ -101,8 +108,7 @@ TEST_P(ErrorBox, ShowsEveryCharacterOfTheRefusedTextApartFromItsOwnWords)
     EXPECT_TRUE(FixedWordsInOrder(box.text));
 }
 
-// Short ASCII texts are read on the stack, all others through UTF-8: both ways are here. The
-// long text is shown as its first 59 and its last 60 characters around "…".
+// The long texts are shown as their first 59 and their last 60 characters around "…".
 INSTANTIATE_TEST_SUITE_P(
     TApplication, ErrorBox,
     testing::Values(
@@ -140,17 +146,10 @@ class LongRefusedText : public testing::TestWithParam<RefusedText>
 
 TEST_P(LongRefusedText, IsShownAsTheWholeTextWouldBe)
 {
-    ErrorBoxCloser boxes;
-    try {
-        StrToInt(GetParam().text);
-        FAIL() << "the text was taken";
-    } catch (const std::exception &error) {
-        Application->ShowException(error);
-    }
-    ASSERT_EQ(boxes.Shown().size(), 1u);
+    const std::vector<ShownErrorBox> boxes = BoxesRefusing(GetParam().text);
+    ASSERT_EQ(boxes.size(), 1u);
     const QString whole = u'\'' + GetParam().text + Refused.chopped(1);
-    EXPECT_EQ(boxes.Shown()[0].text,
-              ErrorBoxText(whole, QuotedStretch{1, 1 + GetParam().text.size()}));
+    EXPECT_EQ(boxes[0].text, ErrorBoxText(whole, QuotedStretch{1, 1 + GetParam().text.size()}));
 }
 
 QString WithEmojiAt(qsizetype length, std::initializer_list<qsizetype> positions)
