@@ -12,6 +12,8 @@
 // while the editor's own key handler is still running; the editor would be committed a second
 // time and deleted under that handler. Here the editor closes only on Enter (or when the view
 // closes it), and every change of its text is reported at once.
+class StringGridEditor;
+
 class StringGridDelegate : public QAbstractItemDelegate
 {
     Q_OBJECT
@@ -34,8 +36,8 @@ public:
                               const QModelIndex &index) const override;
 
 signals:
-    // The user changed the editor's text of `cell`.
-    void TextEdited(const QModelIndex &cell, const QString &text);
+    // The user changed the text of `editor`.
+    void TextEdited(StringGridEditor *editor);
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;

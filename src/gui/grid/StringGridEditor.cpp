@@ -23,6 +23,5 @@ StringGridEditor::StringGridEditor(const QModelIndex &cell, QWidget *parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextMargins(TextMargins);
     setAccessibleName(CellName(cell));
-    connect(this, &LineEditor::textEdited, this,
-            [this](const QString &text) { emit CellEdited(cell_, text); });
+    connect(this, &LineEditor::textEdited, this, [this] { emit CellEdited(this); });
 }

@@ -19,7 +19,7 @@ public:
 
 signals:
     // The user changed the text.
-    void CellEdited(const QModelIndex &cell, const QString &text);
+    void CellEdited(StringGridEditor *editor);
 
 private:
     QPersistentModelIndex cell_;

@@ -11,13 +11,47 @@ void StringGridModel::SetCell(int column, int row, const QString &text)
 {
     if (column < 0 || row < 0 || Text(column, row) == text)
         return;
+    QString before = std::exchange(Slot(column, row), text);
+    // A write ends the cell's edit in place; the editor is then given the new text.
+    if (edited_.text && column == edited_.column && row == edited_.row)
+        before = *std::exchange(edited_.text, nullptr);
+    emit CellChanged(column, row, before);
+    Announce(column, row);
+}
+
+void StringGridModel::EditCell(int column, int row, const QString &editorText)
+{
+    if (column < 0 || row < 0)
+        return;
+    if (!edited_.text || column != edited_.column || row != edited_.row) {
+        FinishCellEdit();
+        if (Stored(column, row) == editorText)
+            return;
+        Slot(column, row); // there to take the text back
+        edited_ = {column, row, &editorText};
+    }
+    emit CellChanged(column, row, Stored(column, row));
+    Announce(column, row);
+}
+
+void StringGridModel::FinishCellEdit()
+{
+    if (edited_.text)
+        Slot(edited_.column, edited_.row) = *std::exchange(edited_.text, nullptr);
+}
+
+QString &StringGridModel::Slot(int column, int row)
+{
     if (std::size_t(column) >= texts_.size())
         texts_.resize(std::size_t(column) + 1);
     std::vector<QString> &cells = texts_[std::size_t(column)];
     if (std::size_t(row) >= cells.size())
         cells.resize(std::size_t(row) + 1);
-    const QString before = std::exchange(cells[std::size_t(row)], text);
-    emit CellChanged(column, row, before);
+    return cells[std::size_t(row)];
+}
+
+void StringGridModel::Announce(int column, int row)
+{
     if (column >= columns_ || row >= gridRows_)
         return;
     if (row == HeaderRow) {
@@ -30,6 +64,8 @@ void StringGridModel::SetCell(int column, int row, const QString &text)
 
 void StringGridModel::SetColumnCount(int count)
 {
+    if (edited_.text && edited_.column >= count)
+        FinishCellEdit();
     if (count > columns_) {
         beginInsertColumns(QModelIndex(), columns_, count - 1);
         columns_ = count;
@@ -43,6 +79,8 @@ void StringGridModel::SetColumnCount(int count)
 
 void StringGridModel::SetGridRowCount(int count)
 {
+    if (edited_.text && edited_.row >= count)
+        FinishCellEdit();
     if (count > gridRows_) {
         beginInsertRows(QModelIndex(), gridRows_ - FirstDataRow, count - FirstDataRow - 1);
         gridRows_ = count;

@@ -16,6 +16,10 @@
 // cells outside the table keep their texts; a cell at a negative address holds no text. A write
 // announces just the cell it changed, and every change of a text, shown or not, is told with
 // CellChanged.
+// A cell edited in place is read from its editor: the model keeps only the text from before the
+// edit, since a copy of the editor's text would make the editor's next key copy it whole (a
+// long text, milliseconds on every key). The edit ends, and the cell owns its text again, with
+// FinishCellEdit, a write of the cell, or the cell leaving the table.
 class StringGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -25,6 +29,9 @@ public:
 
     QString Cell(int column, int row) const { return Text(column, row); }
     void SetCell(int column, int row, const QString &text);
+    // The editor changed the cell's text to `editorText`, which must live until the edit ends.
+    void EditCell(int column, int row, const QString &editorText);
+    void FinishCellEdit();
 
     void SetColumnCount(int count);
     int GridRowCount() const { return gridRows_; }
@@ -41,11 +48,18 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 signals:
+    // `before`: for an edit in place, the text from before the edit.
     void CellChanged(int column, int row, const QString &before);
 
 private:
     // Inline: a recalculation reads and writes every row's cells.
     const QString &Text(int column, int row) const
+    {
+        if (edited_.text && column == edited_.column && row == edited_.row)
+            return *edited_.text;
+        return Stored(column, row);
+    }
+    const QString &Stored(int column, int row) const
     {
         if (column < 0 || row < 0 || std::size_t(column) >= texts_.size())
             return NoText;
@@ -53,7 +67,18 @@ private:
         return std::size_t(row) < cells.size() ? cells[std::size_t(row)] : NoText;
     }
 
+    QString &Slot(int column, int row);
+    void Announce(int column, int row);
+
     static inline const QString NoText;
+
+    struct EditedCell
+    {
+        int column = 0;
+        int row = 0;
+        const QString *text = nullptr; // none while no cell is edited
+    };
+    EditedCell edited_;
 
     // By column, then row: a recalculation reads and writes whole columns. A column grows to its
     // last written row and never shrinks, so that hidden rows keep their texts.

@@ -1,5 +1,6 @@
 // How an edit travels: the editor reports each change of its text (StringGridEditor ->
-// StringGridDelegate::TextEdited -> EditorTextEdited), which stores it and raises OnSetEditText.
+// StringGridDelegate::TextEdited -> EditorTextEdited), which lets the model read the cell from the
+// editor from then on and raises OnSetEditText.
 // Every way of closing the editor (Enter, the current cell moving, the row count cutting it off)
 // goes through FinishEditing, which stores the text; the close is then reported the same way.
 // The editor is never closed by losing the focus, so an error box opened by the handler leaves
@@ -97,7 +98,11 @@ TStringGrid::TStringGrid(QWidget *parent)
     SetOptions(DefaultOptions);
 }
 
-TStringGrid::~TStringGrid() = default;
+TStringGrid::~TStringGrid()
+{
+    // The model outlives the open editor, whose text it may be reading.
+    model_->FinishCellEdit();
+}
 
 QString TStringGrid::Cells(int column, int row) const
 {
@@ -440,10 +445,11 @@ void TStringGrid::AcceptAsCopy(QDropEvent &event)
     event.accept();
 }
 
-void TStringGrid::EditorTextEdited(const QModelIndex &cell, const QString &text)
+void TStringGrid::EditorTextEdited(StringGridEditor *editor)
 {
-    const CellEdit edit{cell.column(), StringGridModel::GridRow(cell), text};
-    Store(edit);
+    const CellEdit edit{editor->Cell().column(), StringGridModel::GridRow(editor->Cell()),
+                        editor->text()};
+    model_->EditCell(edit.column, edit.row, editor->text());
     Report(edit);
 }
 
@@ -452,14 +458,9 @@ TStringGrid::CellEdit TStringGrid::FinishEditing(StringGridEditor *editor,
 {
     const CellEdit edit{editor->Cell().column(), StringGridModel::GridRow(editor->Cell()),
                         editor->text()};
-    Store(edit);
+    model_->FinishCellEdit();
     QTableView::closeEditor(editor, hint);
     return edit;
-}
-
-void TStringGrid::Store(const CellEdit &edit)
-{
-    model_->SetCell(edit.column, edit.row, edit.text);
 }
 
 void TStringGrid::Report(const CellEdit &edit)

@@ -120,9 +120,8 @@ private:
     bool TakesDropAt(const QDropEvent &event) const;
     static void AcceptAsCopy(QDropEvent &event);
     void PasteDropped(const QString &text, int row);
-    void EditorTextEdited(const QModelIndex &cell, const QString &text);
+    void EditorTextEdited(StringGridEditor *editor);
     CellEdit FinishEditing(StringGridEditor *editor, QAbstractItemDelegate::EndEditHint hint);
-    void Store(const CellEdit &edit);
     void Report(const CellEdit &edit);
     void NoteChange();
     void FinishOpenEditing();

@@ -47,7 +47,7 @@ public:
     explicit LineEditor(QWidget *parent = nullptr);
     ~LineEditor() override;
 
-    QString text() const { return text_.Text(); }
+    const QString &text() const { return text_.Text(); }
     void setText(const QString &text);
     int cursorPosition() const { return static_cast<int>(text_.Caret()); }
     void setCursorPosition(int position);

@@ -222,6 +222,34 @@ TEST_F(StringGridTest, TypingStoresAndReportsEveryKeystroke)
     EXPECT_EQ(handler_.raised.size(), 2u);
 }
 
+// A second holder of the editor's text would make each key copy it whole, which a cell with
+// megabytes of text feels; the cell is read from the editor instead, and owns the text again
+// once the editor is gone.
+TEST_F(StringGridTest, TheEditorAloneHoldsItsTextBetweenKeys)
+{
+    Type("73");
+    handler_.raised.clear(); // it keeps the texts it was given
+    EXPECT_TRUE(Editor()->text().isDetached());
+    EXPECT_EQ(grid_->Cells(0, 1), "73");
+    EXPECT_EQ(CellIndex(0, 1).data().toString(), "73");
+
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Editor(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(grid_->Cells(0, 1), "73");
+}
+
+TEST_F(StringGridTest, TheEditedCellKeepsItsTextWhenItsColumnGoes)
+{
+    GoTo(1, 2);
+    Type("5");
+    grid_->SetColCount(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(grid_->Cells(1, 2), "5");
+    grid_->SetColCount(2);
+    EXPECT_EQ(CellIndex(1, 2).data().toString(), "5");
+}
+
 // A change the grid tells with Changed, made within one event.
 struct GridChange : NamedCase
 {
