@@ -7,14 +7,12 @@ StringGridModel::StringGridModel(int columns, int gridRows, QObject *parent)
 {
 }
 
-void StringGridModel::SetCell(int column, int row, const QString &text)
+void StringGridModel::Write(int column, int row, const QString &text)
 {
-    if (column < 0 || row < 0 || Text(column, row) == text)
-        return;
     QString before = std::exchange(Slot(column, row), text);
     // A write ends the cell's edit in place; the editor is then given the new text.
-    if (edited_.text && column == edited_.column && row == edited_.row)
-        before = *std::exchange(edited_.text, nullptr);
+    if (IsEdited(column, row))
+        before = *std::exchange(edited_, {}).text;
     emit CellChanged(column, row, before);
     Announce(column, row);
 }
@@ -23,12 +21,12 @@ void StringGridModel::EditCell(int column, int row, const QString &editorText)
 {
     if (column < 0 || row < 0)
         return;
-    if (!edited_.text || column != edited_.column || row != edited_.row) {
+    if (!IsEdited(column, row)) {
         FinishCellEdit();
         if (Stored(column, row) == editorText)
             return;
         Slot(column, row); // there to take the text back
-        edited_ = {column, row, &editorText};
+        edited_ = {CellKey(column, row), column, row, &editorText};
     }
     emit CellChanged(column, row, Stored(column, row));
     Announce(column, row);
@@ -36,8 +34,10 @@ void StringGridModel::EditCell(int column, int row, const QString &editorText)
 
 void StringGridModel::FinishCellEdit()
 {
-    if (edited_.text)
-        Slot(edited_.column, edited_.row) = *std::exchange(edited_.text, nullptr);
+    if (edited_.key == NoCell)
+        return;
+    const EditedCell edited = std::exchange(edited_, {});
+    Slot(edited.column, edited.row) = *edited.text;
 }
 
 QString &StringGridModel::Slot(int column, int row)
@@ -64,7 +64,7 @@ void StringGridModel::Announce(int column, int row)
 
 void StringGridModel::SetColumnCount(int count)
 {
-    if (edited_.text && edited_.column >= count)
+    if (edited_.key != NoCell && edited_.column >= count)
         FinishCellEdit();
     if (count > columns_) {
         beginInsertColumns(QModelIndex(), columns_, count - 1);
@@ -79,7 +79,7 @@ void StringGridModel::SetColumnCount(int count)
 
 void StringGridModel::SetGridRowCount(int count)
 {
-    if (edited_.text && edited_.row >= count)
+    if (edited_.key != NoCell && edited_.row >= count)
         FinishCellEdit();
     if (count > gridRows_) {
         beginInsertRows(QModelIndex(), gridRows_ - FirstDataRow, count - FirstDataRow - 1);

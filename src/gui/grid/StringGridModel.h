@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -28,7 +29,16 @@ public:
     StringGridModel(int columns, int gridRows, QObject *parent);
 
     QString Cell(int column, int row) const { return Text(column, row); }
-    void SetCell(int column, int row, const QString &text);
+    // Inline, the comparison too: a recalculation mostly writes the short texts that its cells
+    // already hold.
+    void SetCell(int column, int row, const QString &text)
+    {
+        if (column < 0 || row < 0)
+            return;
+        const QString &held = Text(column, row);
+        if (held.size() != text.size() || !std::equal(held.cbegin(), held.cend(), text.cbegin()))
+            Write(column, row, text);
+    }
     // The editor changed the cell's text to `editorText`, which must live until the edit ends.
     void EditCell(int column, int row, const QString &editorText);
     void FinishCellEdit();
@@ -55,18 +65,27 @@ private:
     // Inline: a recalculation reads and writes every row's cells.
     const QString &Text(int column, int row) const
     {
-        if (edited_.text && column == edited_.column && row == edited_.row)
+        if (column < 0 || row < 0)
+            return NoText;
+        if (IsEdited(column, row))
             return *edited_.text;
         return Stored(column, row);
     }
+    // A negative address, cast, falls outside too.
     const QString &Stored(int column, int row) const
     {
-        if (column < 0 || row < 0 || std::size_t(column) >= texts_.size())
+        if (std::size_t(column) >= texts_.size())
             return NoText;
         const std::vector<QString> &cells = texts_[std::size_t(column)];
         return std::size_t(row) < cells.size() ? cells[std::size_t(row)] : NoText;
     }
 
+    // One comparison tells the edited cell; NoCell is the address of no cell that holds text.
+    static constexpr qint64 NoCell = -1;
+    static qint64 CellKey(int column, int row) { return qint64(column) << 32 | quint32(row); }
+    bool IsEdited(int column, int row) const { return CellKey(column, row) == edited_.key; }
+
+    void Write(int column, int row, const QString &text);
     QString &Slot(int column, int row);
     void Announce(int column, int row);
 
@@ -74,9 +93,10 @@ private:
 
     struct EditedCell
     {
+        qint64 key = NoCell;
         int column = 0;
         int row = 0;
-        const QString *text = nullptr; // none while no cell is edited
+        const QString *text = nullptr;
     };
     EditedCell edited_;
 

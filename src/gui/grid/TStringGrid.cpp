@@ -104,16 +104,6 @@ TStringGrid::~TStringGrid()
     model_->FinishCellEdit();
 }
 
-QString TStringGrid::Cells(int column, int row) const
-{
-    return model_->Cell(column, row);
-}
-
-void TStringGrid::SetCells(int column, int row, const QString &text)
-{
-    model_->SetCell(column, row, text);
-}
-
 int TStringGrid::ColCount() const
 {
     return model_->columnCount();

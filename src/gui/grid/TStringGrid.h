@@ -2,6 +2,7 @@
 
 #include "CellBlockText.h"
 #include "StringGridHistory.h"
+#include "StringGridModel.h"
 #include "gui/base/Events.h"
 
 #include <QTableView>
@@ -13,7 +14,6 @@ class StringGridBlockCommands;
 class StringGridDelegate;
 class StringGridEditor;
 class StringGridHeader;
-class StringGridModel;
 
 // A grid of texts with one fixed header row. The cell store is independent of the row
 // count: lowering it hides rows and keeps their texts, raising it shows them again. The
@@ -42,8 +42,9 @@ public:
     explicit TStringGrid(QWidget *parent = nullptr);
     ~TStringGrid() override;
 
-    QString Cells(int column, int row) const;
-    void SetCells(int column, int row, const QString &text);
+    // Inline: a recalculation reads and writes every row's cells.
+    QString Cells(int column, int row) const { return model_->Cell(column, row); }
+    void SetCells(int column, int row, const QString &text) { model_->SetCell(column, row, text); }
 
     int ColCount() const;
     void SetColCount(int count);

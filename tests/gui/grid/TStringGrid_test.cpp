@@ -237,6 +237,7 @@ TEST_F(StringGridTest, TheEditorAloneHoldsItsTextBetweenKeys)
     ASSERT_EQ(Editor(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(grid_->Cells(0, 1), "73");
+    EXPECT_EQ(grid_->Cells(0, 0), HeaderX);
 }
 
 TEST_F(StringGridTest, TheEditedCellKeepsItsTextWhenItsColumnGoes)
