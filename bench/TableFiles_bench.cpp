@@ -47,8 +47,8 @@ public:
     {
         Form1 = &form_;
         BuildForm(form_);
-        AddWindowAdditions(
-            form_, {[this](QWidget *, const FileQuestion &) { return path_; }, PrintTable()});
+        AddWindowAdditions(form_, {[this](QWidget *, const FileQuestion &) { return path_; },
+                                   PrintTable(), WriteSvg()});
         form_.UpDown->SetPosition(Rows);
         form_.UpDownClick(nullptr, btNext);
         form_.show();

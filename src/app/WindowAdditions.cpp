@@ -53,25 +53,27 @@ QAction *AddPrintCommand(TForm1 &form, const PrintTable &printTable)
     return print;
 }
 
-void AddPlot(TForm1 &form)
+void AddPlot(TForm1 &form, const WriteSvg &writeSvg)
 {
     QAction *plot =
         WindowCommand(form, QStringLiteral("График…"), QKeySequence(Qt::CTRL | Qt::Key_G));
     QObject::connect(plot, &QAction::triggered, &form,
-                     [&form] { PlotWindow::Open(form, *form.GridOut); });
+                     [&form, writeSvg] { PlotWindow::Open(form, *form.GridOut, writeSvg); });
     form.GridOut->AddTableCommands({plot});
 }
 } // namespace
 
 WindowDialogs DesktopDialogs()
 {
-    return {AskFileDialog, ModulePrinting(QDir(QCoreApplication::applicationDirPath())
-                                              .filePath(QStringLiteral(SQUARES_PRINTING_MODULE)))};
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    return {AskFileDialog,
+            ModulePrinting(programFolder.filePath(QStringLiteral(SQUARES_PRINTING_MODULE))),
+            ModuleSvgWriting(programFolder.filePath(QStringLiteral(SQUARES_SVG_MODULE)))};
 }
 
 void AddWindowAdditions(TForm1 &form, const WindowDialogs &dialogs)
 {
     form.GridOut->AddTableCommands(AddFileCommands(form, dialogs.askFileName)
                                    << AddPrintCommand(form, dialogs.printTable));
-    AddPlot(form);
+    AddPlot(form, dialogs.writeSvg);
 }

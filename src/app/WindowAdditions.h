@@ -6,14 +6,17 @@
 
 #include "app/files/FileQuestion.h"
 #include "app/printing/TablePrinting.h"
+#include "app/svg/SvgWriting.h"
 
 class TForm1;
 
-// How the additions ask the user: the desktop's dialogs, unless a test answers instead.
+// How the additions ask the user, and what they load when first used: the desktop's dialogs and
+// the program's modules, unless a test passes its own.
 struct WindowDialogs
 {
     AskFileName askFileName;
     PrintTable printTable;
+    WriteSvg writeSvg;
 };
 
 WindowDialogs DesktopDialogs();

@@ -90,7 +90,7 @@ protected:
             EXPECT_EQ(parent, &form);
             return answer;
         };
-        AddWindowAdditions(form, {ask, PrintTable()});
+        AddWindowAdditions(form, {ask, PrintTable(), WriteSvg()});
     }
 
     TStringGrid *Grid() const { return form.GridOut; }

@@ -59,14 +59,15 @@ protected:
 
     TablePrinting()
     {
-        AddWindowAdditions(form,
-                           {AskFileName(), [this](const PrintedTable &table, QWidget *parent) {
-                                EXPECT_EQ(parent, &form);
-                                QPrinter printer(QPrinter::HighResolution);
-                                printer.setOutputFormat(QPrinter::PdfFormat);
-                                printer.setOutputFileName(pdf);
-                                PrintTablePages(table, printer);
-                            }});
+        AddWindowAdditions(form, {AskFileName(),
+                                  [this](const PrintedTable &table, QWidget *parent) {
+                                      EXPECT_EQ(parent, &form);
+                                      QPrinter printer(QPrinter::HighResolution);
+                                      printer.setOutputFormat(QPrinter::PdfFormat);
+                                      printer.setOutputFileName(pdf);
+                                      PrintTablePages(table, printer);
+                                  },
+                                  WriteSvg()});
     }
 
     void FillRows(int count)
@@ -148,7 +149,7 @@ TEST_P(PrintingModule, IsLoadedWhenFirstUsed)
 {
     const ModuleCase &c = GetParam();
     Application->Initialize();
-    AddWindowAdditions(form, {AskFileName(), ModulePrinting(c.path)});
+    AddWindowAdditions(form, {AskFileName(), ModulePrinting(c.path), WriteSvg()});
     bool dialogShown = false;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&dialogShown] {

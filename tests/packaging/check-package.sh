@@ -1,11 +1,11 @@
 #!/bin/sh
 # Builds the Debian package into a scratch folder and checks it: lintian finds nothing to say,
-# its contents are compressed with xz, the Qt libraries are among its dependencies and Qt's
-# translations among its recommendations, its version is the newest in the changelog and the
-# AppStream releases, the program, the desktop files, the icon in each size and the manual page
-# are among its contents, each icon is as large as its folder says, whatis reads the manual
-# page's NAME line whole, the program is hardened, and, unpacked, it starts under a virtual X
-# server and shows its window "Form1".
+# its contents are compressed with xz, the Qt libraries of the program and of its modules are
+# among its dependencies and Qt's translations among its recommendations, its version is the
+# newest in the changelog and the AppStream releases, the program, its modules, the desktop
+# files, the icon in each size and the manual page are among its contents, each icon is as large
+# as its folder says, whatis reads the manual page's NAME line whole, the program is hardened,
+# and, unpacked, it starts under a virtual X server and shows its window "Form1".
 # Usage: check-package.sh CPACK CPACK_CONFIG APP_ID VERSION CHANGELOG METAINFO
 set -eu
 cpack=$1 config=$2 id=$3 version=$4 changelog=$5 metainfo=$6
@@ -37,7 +37,7 @@ has_relation() {
     relations=$(dpkg-deb --field "$deb" "$1")
     echo "$relations" | tr ',' '\n' | grep -Eq "^ *$2( |$)" || fail "$1 lacks $2: $relations"
 }
-for package in libqt6core6 libqt6gui6 libqt6widgets6; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6; do
     has_relation Depends "$package"
 done
 # Qt's translations are recommended, not forced on minimal installs.
@@ -55,7 +55,8 @@ grep -m 1 '<release ' "$metainfo" | grep -q "version=\"$version\"" ||
 
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
 icons=usr/share/icons/hicolor
-for file in usr/bin/squares usr/share/applications/$id.desktop \
+for file in usr/bin/squares usr/lib/squares/modules/printing.so usr/lib/squares/modules/svg.so \
+    usr/share/applications/$id.desktop \
     usr/share/metainfo/$(basename "$metainfo") $icons/scalable/apps/$id.svg \
     $icons/16x16/apps/$id.png $icons/22x22/apps/$id.png $icons/24x24/apps/$id.png \
     $icons/32x32/apps/$id.png $icons/48x48/apps/$id.png $icons/64x64/apps/$id.png \

@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHelpEvent>
@@ -16,10 +15,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
-#include <QSvgGenerator>
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 const QString SaveImageCaption = QStringLiteral("Сохранить изображение");
@@ -27,23 +26,8 @@ const QString SaveImageCommand = QStringLiteral("Сохранить изобра
 const QString ImageFilters = QStringLiteral("Изображение PNG (*.png);;Рисунок SVG (*.svg)");
 const QString SvgSuffix = QStringLiteral("svg");
 const QString PngSuffix = QStringLiteral("png");
+const QString SvgTitle = QStringLiteral("y(x)=x^2");
 constexpr QSize PreferredSize(480, 360);
-
-QString SaveSvg(const PlotPicture &picture, QSize size, const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return file.errorString();
-    QSvgGenerator drawing;
-    drawing.setOutputDevice(&file);
-    drawing.setSize(size);
-    drawing.setViewBox(QRect(QPoint(), size));
-    drawing.setTitle(QStringLiteral("y(x)=x^2"));
-    QPainter painter(&drawing);
-    picture.Paint(painter);
-    painter.end();
-    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
-}
 
 QString SavePng(const PlotPicture &picture, QSize size, qreal pixelRatio, const QString &fileName)
 {
@@ -57,7 +41,8 @@ QString SavePng(const PlotPicture &picture, QSize size, qreal pixelRatio, const 
 }
 } // namespace
 
-PlotView::PlotView(QWidget *parent) : QWidget(parent)
+PlotView::PlotView(WriteSvg writeSvg, QWidget *parent)
+    : QWidget(parent), writeSvg_(std::move(writeSvg))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The focus, for the menu key to reach the plot's menu.
@@ -103,7 +88,8 @@ QString PlotView::SaveImage(const QString &fileName) const
 {
     const PlotPicture picture = Picture();
     if (QFileInfo(fileName).suffix().compare(SvgSuffix, Qt::CaseInsensitive) == 0)
-        return SaveSvg(picture, size(), fileName);
+        return writeSvg_(fileName, size(), SvgTitle,
+                         [&picture](QPainter &painter) { picture.Paint(painter); });
     return SavePng(picture, size(), devicePixelRatioF(), fileName);
 }
 

@@ -2,19 +2,22 @@
 
 #include "TablePoints.h"
 
+#include "app/svg/SvgWriting.h"
+
 #include <QWidget>
 
 class PlotPicture;
 
 // The plot of y = x² with the table's points, drawn to fit the widget. Pointing at a point tells
-// its row, x and y; a click on it picks its row. Its context menu saves the plot as an image.
-// Screen readers read it as a list of its points, described by their count and span.
+// its row, x and y; a click on it picks its row. Its context menu saves the plot as an image, an
+// SVG one through `writeSvg`. Screen readers read it as a list of its points, described by their
+// count and span.
 class PlotView : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit PlotView(QWidget *parent = nullptr);
+    explicit PlotView(WriteSvg writeSvg, QWidget *parent = nullptr);
     ~PlotView() override;
 
     void SetPoints(const TablePoints &points, int currentRow);
@@ -41,6 +44,7 @@ protected:
 private:
     void AskAndSaveImage();
 
+    WriteSvg writeSvg_;
     TablePoints points_;
     int currentRow_ = -1;
 };

@@ -18,11 +18,11 @@ const QString RowsWithoutPointText = QStringLiteral("Строк без точк�
 constexpr int GapToMainWindow = 8;
 } // namespace
 
-void PlotWindow::Open(QWidget &mainWindow, TStringGrid &grid)
+void PlotWindow::Open(QWidget &mainWindow, TStringGrid &grid, const WriteSvg &writeSvg)
 {
     auto *window = mainWindow.findChild<PlotWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
-        window = new PlotWindow(mainWindow, grid);
+        window = new PlotWindow(mainWindow, grid, writeSvg);
         window->adjustSize();
         window->move(mainWindow.frameGeometry().topRight() + QPoint(GapToMainWindow, 0));
         FitOnScreen(*window);
@@ -32,8 +32,8 @@ void PlotWindow::Open(QWidget &mainWindow, TStringGrid &grid)
     window->activateWindow();
 }
 
-PlotWindow::PlotWindow(QWidget &mainWindow, TStringGrid &grid)
-    : QWidget(&mainWindow, Qt::Window), grid_(grid), plot_(new PlotView(this)),
+PlotWindow::PlotWindow(QWidget &mainWindow, TStringGrid &grid, const WriteSvg &writeSvg)
+    : QWidget(&mainWindow, Qt::Window), grid_(grid), plot_(new PlotView(writeSvg, this)),
       rowsWithoutPoint_(new QLabel(this))
 {
     InstallAccessibleFactory<CreatePlotAccessible>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/svg/SvgWriting.h"
+
 #include <QWidget>
 
 class PlotView;
@@ -15,8 +17,9 @@ class PlotWindow : public QWidget
     Q_OBJECT
 
 public:
-    // Opens the plot of `grid` beside `mainWindow`, or raises it when it is open already.
-    static void Open(QWidget &mainWindow, TStringGrid &grid);
+    // Opens the plot of `grid` beside `mainWindow`, saving SVG through `writeSvg`, or raises it
+    // when it is open already.
+    static void Open(QWidget &mainWindow, TStringGrid &grid, const WriteSvg &writeSvg);
 
     PlotView *Plot() const { return plot_; }
     QLabel *RowsWithoutPoint() const { return rowsWithoutPoint_; }
@@ -26,7 +29,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    PlotWindow(QWidget &mainWindow, TStringGrid &grid);
+    PlotWindow(QWidget &mainWindow, TStringGrid &grid, const WriteSvg &writeSvg);
     void Follow();
     void Read();
 

@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
@@ -36,7 +37,11 @@ const QString ErrorText = QStringLiteral("Ошибка");
 class PlotWindowTest : public ShownMainWindow
 {
 protected:
-    PlotWindowTest() { AddWindowAdditions(form); }
+    // The plot saves SVG through the build's module, unless a test names another.
+    explicit PlotWindowTest(const QString &svgModule = QStringLiteral(SQUARES_SVG_MODULE_FILE))
+    {
+        AddWindowAdditions(form, {AskFileName(), PrintTable(), ModuleSvgWriting(svgModule)});
+    }
 
     TStringGrid *Grid() const { return form.GridOut; }
 
@@ -257,8 +262,34 @@ TEST_F(PlotWindowTest, ItsMenuSavesWhatItShowsAsPngOrSvg)
     EXPECT_EQ(window->Plot()->SaveImage(svg), QString());
     QFile drawing(svg);
     ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(drawing.readAll().contains("<svg"));
+    const QByteArray content = drawing.readAll();
+    EXPECT_TRUE(content.contains("<svg"));
+    EXPECT_TRUE(content.contains("<title>y(x)=x^2</title>"));
+    const QSize size = window->Plot()->size();
+    EXPECT_TRUE(content.contains(
+        QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(size.width()).arg(size.height()).toUtf8()));
     EXPECT_NE(window->Plot()->SaveImage(folder.filePath("no/such/folder.png")), QString());
+    EXPECT_NE(window->Plot()->SaveImage(folder.filePath("no/such/folder.svg")), QString());
+}
+
+// Without its SVG module the plot still saves PNG; saving SVG writes nothing and gives the
+// reason, for the plot's box.
+class PlotWithoutSvgModule : public PlotWindowTest
+{
+protected:
+    PlotWithoutSvgModule() : PlotWindowTest(QStringLiteral("no-such-module.so")) {}
+};
+
+TEST_F(PlotWithoutSvgModule, SavesNoSvgAndSaysWhy)
+{
+    PlotWindow *window = OpenPlot();
+    ASSERT_NE(window, nullptr);
+    const QTemporaryDir folder;
+    const QString svg = folder.filePath("plot.svg");
+    const QString reason = window->Plot()->SaveImage(svg);
+    EXPECT_TRUE(reason.contains("no-such-module.so")) << reason.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(svg));
+    EXPECT_EQ(window->Plot()->SaveImage(folder.filePath("plot.png")), QString());
 }
 
 struct Row : NamedCase
