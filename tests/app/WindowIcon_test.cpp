@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QResource>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,16 @@ TEST(WindowIcon, HoldsMainIconAndItsOtherDrawings)
     ASSERT_FALSE(mainIcon.isNull());
     EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
               mainIcon.convertToFormat(QImage::Format_ARGB32));
+}
+
+// What the window shows first is read from raw pixels, as they lie in the program, so that no PNG
+// is decoded before the window is shown; MainIcon above shows that they are MAINICON's.
+TEST(WindowIcon, KeepsMainIconAlsoAsRawPixels)
+{
+    const QResource pixels(QStringLiteral(":/MAINICON.pixels"));
+    ASSERT_TRUE(pixels.isValid());
+    EXPECT_EQ(pixels.compressionAlgorithm(), QResource::NoCompression);
+    EXPECT_EQ(pixels.size(), 2 * 4 + 32 * 32 * 4);
 }
 
 } // namespace
