@@ -2,7 +2,7 @@
 // one: the width and the height as 32-bit numbers, then the rows of premultiplied ARGB32 pixels,
 // all in the byte order of the machine that builds (and so runs) the program.
 //
-// Usage: icon-pixels PNG OUTPUT
+// Usage: icon_pixels PNG OUTPUT
 
 #include <QFile>
 #include <QImage>
