@@ -268,9 +268,9 @@ void TStringGrid::AddTableCommands(const QList<QAction *> &commands)
 
 void TStringGrid::ReplaceRows(const CellBlock &firstRows, qsizetype lines)
 {
-    // Closed later, the editor would write its text over the new rows.
-    if (StringGridEditor *editor = CurrentEditor())
-        FinishEditing(editor, QAbstractItemDelegate::NoHint);
+    // Closed later, the editor would write its text over the new rows; its edit is a step of its
+    // own, before theirs.
+    FinishOpenEditing();
     blockCommands_->ReplaceRows(firstRows, lines);
 }
 

@@ -291,6 +291,24 @@ TEST_F(GridHistory, AnUndoFromOutsideAnOpenEditorUndoesTheEditWithOneReport)
     EXPECT_EQ(grid_->indexWidget(grid_->currentIndex()), nullptr) << "the editor is closed";
 }
 
+// As a file opened while a cell is being edited: the edit ends first, a step of its own.
+TEST_F(GridHistory, RowsReplacedUnderAnOpenEditorAreAStepAfterTheEdit)
+{
+    const Table before = Contents();
+    GoTo(0, 2);
+    Press(Qt::Key_7);
+    ASSERT_NE(grid_->indexWidget(grid_->currentIndex()), nullptr) << "an editor is open";
+    const Table edited = Contents();
+    grid_->ReplaceRows({{"4", "44"}}, 1);
+    NextTurn();
+    ASSERT_NE(Contents(), edited);
+
+    Undo();
+    EXPECT_EQ(Contents(), edited);
+    Undo();
+    EXPECT_EQ(Contents(), before);
+}
+
 TEST_F(GridHistory, UndoScrollsTheFirstChangedCellIntoView)
 {
     grid_->SetRowCount(60);
