@@ -26,7 +26,7 @@ void StringGridModel::EditCell(int column, int row, const QString &editorText)
         if (Stored(column, row) == editorText)
             return;
         Slot(column, row); // there to take the text back
-        edited_ = {CellKey(column, row), column, row, &editorText};
+        edited_ = {column, row, &editorText};
     }
     emit CellChanged(column, row, Stored(column, row));
     Announce(column, row);
@@ -34,7 +34,7 @@ void StringGridModel::EditCell(int column, int row, const QString &editorText)
 
 void StringGridModel::FinishCellEdit()
 {
-    if (edited_.key == NoCell)
+    if (!edited_.text)
         return;
     const EditedCell edited = std::exchange(edited_, {});
     Slot(edited.column, edited.row) = *edited.text;
@@ -64,7 +64,7 @@ void StringGridModel::Announce(int column, int row)
 
 void StringGridModel::SetColumnCount(int count)
 {
-    if (edited_.key != NoCell && edited_.column >= count)
+    if (edited_.text && edited_.column >= count)
         FinishCellEdit();
     if (count > columns_) {
         beginInsertColumns(QModelIndex(), columns_, count - 1);
@@ -79,7 +79,7 @@ void StringGridModel::SetColumnCount(int count)
 
 void StringGridModel::SetGridRowCount(int count)
 {
-    if (edited_.key != NoCell && edited_.row >= count)
+    if (edited_.text && edited_.row >= count)
         FinishCellEdit();
     if (count > gridRows_) {
         beginInsertRows(QModelIndex(), gridRows_ - FirstDataRow, count - FirstDataRow - 1);

@@ -80,10 +80,11 @@ private:
         return std::size_t(row) < cells.size() ? cells[std::size_t(row)] : NoText;
     }
 
-    // One comparison tells the edited cell; NoCell is the address of no cell that holds text.
-    static constexpr qint64 NoCell = -1;
-    static qint64 CellKey(int column, int row) { return qint64(column) << 32 | quint32(row); }
-    bool IsEdited(int column, int row) const { return CellKey(column, row) == edited_.key; }
+    // No cell is edited at a negative address.
+    bool IsEdited(int column, int row) const
+    {
+        return column == edited_.column && row == edited_.row;
+    }
 
     void Write(int column, int row, const QString &text);
     QString &Slot(int column, int row);
@@ -93,9 +94,8 @@ private:
 
     struct EditedCell
     {
-        qint64 key = NoCell;
-        int column = 0;
-        int row = 0;
+        int column = -1;
+        int row = -1;
         const QString *text = nullptr;
     };
     EditedCell edited_;
