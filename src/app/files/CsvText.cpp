@@ -34,16 +34,6 @@ std::optional<QChar> FindSeparator(QStringView text)
     return std::nullopt;
 }
 
-QString CsvField(const QString &text)
-{
-    if (!text.contains(CsvSeparator) && !text.contains(Quote) && !text.contains(u'\n') &&
-        !text.contains(u'\r'))
-        return text;
-    QString doubled = text;
-    doubled.replace(Quote, QStringLiteral("\"\""));
-    return Quote + doubled + Quote;
-}
-
 // Cuts a text into lines and fields as it goes, keeping the fields of the first lines only.
 class SeparatedReader
 {
@@ -124,7 +114,7 @@ QByteArray WriteCsv(const CellBlock &rows)
         for (qsizetype i = 0; i < row.size(); ++i) {
             if (i > 0)
                 csv += CsvSeparator;
-            csv += CsvField(row[i]);
+            csv += SeparatedField(row[i], CsvSeparator);
         }
         csv += QStringLiteral("\r\n");
     }

@@ -88,18 +88,6 @@ qsizetype ReadLine(QStringView text, qsizetype from, qsizetype maxFields, QStrin
     }
 }
 
-// Quoted as spreadsheets quote in their tab-separated text, so that it reads back as one field.
-QString FieldForText(const QString &cell)
-{
-    const bool plain = std::none_of(cell.cbegin(), cell.cend(),
-                                    [](QChar c) { return c == Quote || EndsField(c); });
-    if (plain)
-        return cell;
-    QString quoted = cell;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return Quote + quoted + Quote;
-}
-
 // Escaped for element content and attribute values alike, each line break made a <br>.
 QString EscapedForHtml(const QString &text)
 {
@@ -158,6 +146,18 @@ CellBlock ReadCellBlock(QStringView text, qsizetype maxLines, qsizetype maxField
     return block;
 }
 
+QString SeparatedField(const QString &cell, QChar separator)
+{
+    const bool plain = std::none_of(cell.cbegin(), cell.cend(), [separator](QChar c) {
+        return c == Quote || c == separator || c == u'\n' || c == u'\r';
+    });
+    if (plain)
+        return cell;
+    QString quoted = cell;
+    quoted.replace(Quote, QStringLiteral("\"\""));
+    return Quote + quoted + Quote;
+}
+
 QString CellBlockToText(const CellBlock &block)
 {
     QString text;
@@ -165,7 +165,7 @@ QString CellBlockToText(const CellBlock &block)
         for (qsizetype column = 0; column < row.size(); ++column) {
             if (column > 0)
                 text += u'\t';
-            text += FieldForText(row[column]);
+            text += SeparatedField(row[column], u'\t');
         }
         text += u'\n';
     }

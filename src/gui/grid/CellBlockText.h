@@ -21,6 +21,11 @@ qsizetype CountLines(QStringView text);
 // Only what is kept is copied, so that a huge text costs no more than its first lines.
 CellBlock ReadCellBlock(QStringView text, qsizetype maxLines, qsizetype maxFields);
 
+// `cell` as a field of a text whose fields `separator` separates, as spreadsheets write it: as it
+// is, or in double quotes, its quotes doubled, where it holds the separator, a quote or a line
+// break, so that it reads back as one field.
+QString SeparatedField(const QString &cell, QChar separator);
+
 // Each row's cells joined by tabs, each line ending in "\n".
 QString CellBlockToText(const CellBlock &block);
 
