@@ -1,6 +1,7 @@
 #include "TableFiles.h"
 
 #include "CsvText.h"
+#include "gui/base/FocusReturn.h"
 #include "gui/base/ModalMessage.h"
 #include "gui/grid/TStringGrid.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -145,14 +145,8 @@ void TableFiles::OpenFile(const QString &path)
 
 QString TableFiles::Ask(const FileQuestion &question) const
 {
-    // Without a window manager nobody gives the focus back after the dialog.
-    const QPointer<QWidget> focus = grid_.window()->focusWidget();
-    const QString path = askFileName_(grid_.window(), question);
-    if (focus) {
-        focus->activateWindow();
-        focus->setFocus(Qt::ActiveWindowFocusReason);
-    }
-    return path;
+    const FocusReturn focusReturn(grid_.window()->focusWidget());
+    return askFileName_(grid_.window(), question);
 }
 
 void TableFiles::SaveTo(const QString &path)

@@ -2,6 +2,7 @@
 
 #include "gui/base/Colors.h"
 #include "gui/base/Contrast.h"
+#include "gui/base/FocusReturn.h"
 #include "gui/base/ModalMessage.h"
 #include "gui/grid/GridCellPainter.h"
 #include "gui/grid/TStringGrid.h"
@@ -10,7 +11,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLibrary>
-#include <QPointer>
 #include <QStyleOption>
 
 #include <memory>
@@ -53,12 +53,8 @@ PrintedTable PrintedTableOf(const TStringGrid &grid)
 void PrintGrid(const TStringGrid &grid, const PrintTable &print)
 {
     QWidget *window = grid.window();
-    const QPointer<QWidget> focus = window->focusWidget();
+    const FocusReturn focusReturn(window->focusWidget());
     print(PrintedTableOf(grid), window);
-    if (focus) {
-        focus->activateWindow();
-        focus->setFocus(Qt::ActiveWindowFocusReason);
-    }
 }
 
 PrintTable ModulePrinting(const QString &modulePath)

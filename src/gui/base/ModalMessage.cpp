@@ -1,9 +1,10 @@
 #include "ModalMessage.h"
 
+#include "FocusReturn.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
-#include <QPointer>
 
 namespace {
 QIcon sharedButtonIcon;
@@ -31,7 +32,7 @@ void ShowModalMessage(QMessageBox::Icon icon, const QString &caption, const QStr
     // event while the box is up, and the box could not be clicked (Qt 6.4.2).
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    const QPointer<QWidget> focus = focusAfter;
+    const FocusReturn focusReturn(focusAfter);
 
     QMessageBox box(icon, caption, text, QMessageBox::Ok,
                     focusAfter ? focusAfter->window() : QApplication::activeWindow());
@@ -40,10 +41,4 @@ void ShowModalMessage(QMessageBox::Icon icon, const QString &caption, const QStr
     box.setTextFormat(Qt::PlainText);
     ShareButtonIcon(box);
     box.exec();
-
-    // Without a window manager nobody hands the focus back, so the box does it itself.
-    if (focus) {
-        focus->activateWindow();
-        focus->setFocus(Qt::ActiveWindowFocusReason);
-    }
 }

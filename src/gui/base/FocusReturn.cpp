@@ -1,0 +1,9 @@
+#include "FocusReturn.h"
+
+FocusReturn::~FocusReturn()
+{
+    if (focus_) {
+        focus_->activateWindow();
+        focus_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
