@@ -37,19 +37,6 @@ QString DocumentsFolder()
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-// The header row and the data rows, each cell as it reads.
-CellBlock TableRows(const TStringGrid &grid)
-{
-    CellBlock rows;
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.ColCount(); ++column)
-            cells.append(grid.Cells(column, row));
-        rows.append(cells);
-    }
-    return rows;
-}
-
 bool IsHeader(const QStringList &fields, const TStringGrid &grid)
 {
     for (int column = 0; column < grid.ColCount(); ++column) {
@@ -153,7 +140,7 @@ void TableFiles::SaveTo(const QString &path)
 {
     // A failure at any step leaves whatever file was there untouched.
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(WriteCsv(TableRows(grid_))) >= 0 &&
+    if (file.open(QIODevice::WriteOnly) && file.write(WriteCsv(grid_.Rows())) >= 0 &&
         file.commit()) {
         lastFile_ = path;
         return;

@@ -24,12 +24,7 @@ constexpr char ModuleEntryName[] = "SquaresPrintTable";
 PrintedTable PrintedTableOf(const TStringGrid &grid)
 {
     PrintedTable table;
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.ColCount(); ++column)
-            cells.append(grid.Cells(column, row));
-        table.rows.append(cells);
-    }
+    table.rows = grid.Rows();
     for (int column = 0; column < grid.ColCount(); ++column)
         table.columnWidths.append(grid.columnWidth(column));
     table.rowHeight = grid.rowHeight(0);

@@ -266,6 +266,18 @@ void TStringGrid::AddTableCommands(const QList<QAction *> &commands)
     blockCommands_->AddTableCommands(commands);
 }
 
+CellBlock TStringGrid::Rows() const
+{
+    CellBlock rows;
+    for (int row = 0; row < RowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < ColCount(); ++column)
+            cells.append(Cells(column, row));
+        rows.append(cells);
+    }
+    return rows;
+}
+
 void TStringGrid::ReplaceRows(const CellBlock &firstRows, qsizetype lines)
 {
     // Closed later, the editor would write its text over the new rows; its edit is a step of its

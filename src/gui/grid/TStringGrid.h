@@ -64,6 +64,8 @@ public:
     // Adds a group of table-wide commands to the end of the context menu (see
     // StringGridBlockCommands); the grid does not own them.
     void AddTableCommands(const QList<QAction *> &commands);
+    // The header row and the data rows, each cell as it reads: what ReplaceRows replaces.
+    CellBlock Rows() const;
     // Replaces the data rows by a table of `lines` lines as one edit of the user's, their count
     // asked for with OnRowCountNeeded; `firstRows` holds its first rows, at least as many as the
     // grid may have. An open editor is closed first, its text kept.
