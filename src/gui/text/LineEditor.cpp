@@ -85,15 +85,20 @@ template <class Change> void LineEditor::Edit(Change change, Edited edited)
     Changed(before, edited);
 }
 
-void LineEditor::setText(const QString &text)
+template <class Change> void LineEditor::EditDroppingComposition(Change change, Edited edited)
 {
     ResetInputMethod();
     Edit(
         [&] {
             preedit_ = {};
-            text_.SetText(text);
+            change();
         },
-        Edited::No);
+        edited);
+}
+
+void LineEditor::setText(const QString &text)
+{
+    EditDroppingComposition([&] { text_.SetText(text); }, Edited::No);
 }
 
 void LineEditor::setCursorPosition(int position)
@@ -152,24 +157,12 @@ void LineEditor::insert(const QString &text)
 
 void LineEditor::undo()
 {
-    ResetInputMethod();
-    Edit(
-        [&] {
-            preedit_ = {};
-            text_.Undo();
-        },
-        Edited::Yes);
+    EditDroppingComposition([&] { text_.Undo(); }, Edited::Yes);
 }
 
 void LineEditor::redo()
 {
-    ResetInputMethod();
-    Edit(
-        [&] {
-            preedit_ = {};
-            text_.Redo();
-        },
-        Edited::Yes);
+    EditDroppingComposition([&] { text_.Redo(); }, Edited::Yes);
 }
 
 void LineEditor::cut()

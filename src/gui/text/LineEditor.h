@@ -148,6 +148,9 @@ private:
     // Runs `change` on the text, then lays out anew and announces whatever it changed. A change
     // that returns false did nothing (a key the editor does not handle) and is not announced.
     template <class Change> void Edit(Change change, Edited edited);
+    // An edit by code that replaces the text: the composition under way is given up, the text it
+    // was for being gone.
+    template <class Change> void EditDroppingComposition(Change change, Edited edited);
     void Changed(const Before &before, Edited edited);
     void RestartBlinking();
     // Asks the input method to commit what it is composing, before the caret moves by other
