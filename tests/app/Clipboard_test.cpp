@@ -49,37 +49,8 @@ protected:
     // The boxes carry the program's title.
     static void SetUpTestSuite() { Application->Initialize(); }
 
-    TStringGrid *Grid() const { return form.GridOut; }
-
-    // Makes (column, row) the current cell with the grid focused and no editor open.
-    void GoTo(int column, int row)
-    {
-        Grid()->setFocus();
-        Grid()->setCurrentIndex(Grid()->model()->index(row - FirstDataRow, column));
-    }
-
-    // Keys go where a user's keys go: to the widget with the focus, once the window is active
-    // again after a box.
-    void Press(const Key &key)
-    {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        Press(Key{"", key, modifiers});
-    }
-
-    void TypeX(int row, const QString &text)
-    {
-        GoTo(0, row);
-        for (const QChar c : text) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-            QTest::keyClicks(QApplication::focusWidget(), QString(c));
-        }
-        Press(Qt::Key_Return);
-    }
+    using ShownMainWindow::Press;
+    void Press(const Key &key) { Press(key.key, key.modifiers); }
 
     void SetCount(int count)
     {
@@ -93,14 +64,6 @@ protected:
         QGuiApplication::clipboard()->setText(text);
         GoTo(column, row);
         Press(key);
-    }
-
-    QStringList Column(int column) const
-    {
-        QStringList texts;
-        for (int row = FirstDataRow; row < Grid()->RowCount(); ++row)
-            texts << Grid()->Cells(column, row);
-        return texts;
     }
 
     QStringList BoxTexts(QMessageBox::Icon icon) const

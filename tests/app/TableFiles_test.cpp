@@ -93,7 +93,6 @@ protected:
         AddWindowAdditions(form, {ask, PrintTable(), WriteSvg()});
     }
 
-    TStringGrid *Grid() const { return form.GridOut; }
     QString InFolder(const QString &name) const { return QDir(folder.path()).filePath(name); }
 
     void SetTable(const std::vector<QStringList> &rows)
@@ -103,13 +102,6 @@ protected:
             for (int column = 0; column < rows[row].size(); ++column)
                 Grid()->SetCells(column, row + FirstDataRow, rows[row][column]);
         }
-    }
-    QStringList Column(int column) const
-    {
-        QStringList texts;
-        for (int row = FirstDataRow; row < Grid()->RowCount(); ++row)
-            texts << Grid()->Cells(column, row);
-        return texts;
     }
 
     // The command's key, pressed where the focus is, as a user presses it.

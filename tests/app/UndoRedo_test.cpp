@@ -24,42 +24,8 @@ const QString ErrorText = QStringLiteral("Ошибка");
 class UndoRedo : public ShownMainWindow
 {
 protected:
-    TStringGrid *Grid() const { return form.GridOut; }
-
-    void GoTo(int column, int row)
-    {
-        Grid()->setFocus();
-        Grid()->setCurrentIndex(Grid()->model()->index(row - FirstDataRow, column));
-    }
-
-    // Keys go where a user's keys go: to the widget with the focus, once the window is active
-    // again after a box.
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
     void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
     void Redo() { Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
-
-    void TypeX(int row, const QString &text)
-    {
-        GoTo(0, row);
-        for (const QChar c : text) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-            QTest::keyClicks(QApplication::focusWidget(), QString(c));
-        }
-        Press(Qt::Key_Return);
-    }
-
-    QStringList Column(int column) const
-    {
-        QStringList texts;
-        for (int row = FirstDataRow; row < Grid()->RowCount(); ++row)
-            texts << Grid()->Cells(column, row);
-        return texts;
-    }
 
     ErrorBoxCloser boxes;
 };

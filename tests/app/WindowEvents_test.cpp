@@ -20,8 +20,6 @@ namespace {
 class RunningWindow : public ShownMainWindow
 {
 protected:
-    TStringGrid *Grid() const { return form.GridOut; }
-
     // Makes (column, row) the current cell by clicking it.
     void ClickCell(int column, int row)
     {
@@ -54,14 +52,6 @@ protected:
         form.EditRow->setFocus(Qt::TabFocusReason);
         form.EditRow->selectAll();
         QTest::keyClicks(form.EditRow, text);
-    }
-
-    QStringList Column(int column) const
-    {
-        QStringList texts;
-        for (int row = FirstDataRow; row < Grid()->RowCount(); ++row)
-            texts << Grid()->Cells(column, row);
-        return texts;
     }
 };
 
